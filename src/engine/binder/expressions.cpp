@@ -1,0 +1,755 @@
+// expressions.cpp — binding of expressions: name resolution, typing, Jet's
+// implicit conversions, and the SQLite text that carries them out.
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/binder/binder_impl.h"
+#include "engine/error.h"
+#include "engine/jet/convert.h"
+#include "engine/jet/dates.h"
+#include "engine/jet/numbers.h"
+#include "engine/jet/text.h"
+
+namespace mantora::engine {
+
+using ast::Expr;
+using jet::Type;
+using jet::Value;
+
+namespace {
+
+bool is_number_type(Type t) {
+  return t == Type::Byte || t == Type::Integer || t == Type::Long || t == Type::Single || t == Type::Double ||
+         t == Type::Currency || t == Type::Boolean;
+}
+bool is_integral_type(Type t) {
+  return t == Type::Byte || t == Type::Integer || t == Type::Long || t == Type::Boolean;
+}
+
+// The wider of two numeric types.
+Type numeric_result(Type a, Type b) {
+  if (is_integral_type(a) && is_integral_type(b)) return Type::Long;
+  if (a == Type::Currency && b == Type::Currency) return Type::Currency;
+  return Type::Double;
+}
+
+// Common type of two branches (IIF, UNION): equal types stay, unknown
+// yields to known, numbers widen, anything else is unknown.
+Type unify(Type a, Type b) {
+  if (a == b) return a;
+  if (a == Type::Empty || a == Type::Null) return b;
+  if (b == Type::Empty || b == Type::Null) return a;
+  if (is_number_type(a) && is_number_type(b)) return numeric_result(a, b);
+  return Type::Empty;
+}
+
+std::string describe(const Value& v) {
+  if (v.type() == Type::String) return "'" + v.as_string() + "'";
+  return jet::to_text(v);
+}
+
+[[noreturn]] void mismatch(const Value& v, const char* what, const std::string& context) {
+  throw EngineError(errc::kMismatch, "Data type mismatch: " + describe(v) + " is not " + what +
+                                         (context.empty() ? "" : " (" + context + ")"));
+}
+
+Value convert_value(const Value& v, Type target, const std::string& context, bool round_integral) {
+  if (v.is_nothing() || target == Type::Empty) return v.is_empty() ? Value::null() : v;
+  switch (target) {
+    case Type::String:
+      if (v.type() == Type::String) return v;
+      return Value::string(jet::to_text(v));
+    case Type::Date: {
+      if (v.type() == Type::Date) return v;
+      if (v.type() == Type::String) {
+        if (v.as_string().empty()) return Value::null();
+        auto d = jet::parse_date(v.as_string());
+        if (!d) mismatch(v, "a date", context);
+        return Value::date(*d);
+      }
+      if (v.type() == Type::Binary) mismatch(v, "a date", context);
+      return Value::date(v.number());
+    }
+    case Type::Boolean:
+      try {
+        return Value::boolean(jet::to_bool(v));
+      } catch (const jet::ConversionError&) {
+        mismatch(v, "a yes/no value", context);
+      }
+    case Type::Binary:
+      return v.type() == Type::Binary ? v : Value::binary(jet::to_text(v));
+    default: {
+      double d;
+      if (v.type() == Type::String) {
+        if (v.as_string().empty()) return Value::null();
+        auto n = jet::parse_number(v.as_string());
+        if (!n) mismatch(v, "a number", context);
+        d = *n;
+      } else if (v.type() == Type::Binary) {
+        mismatch(v, "a number", context);
+      } else {
+        d = v.number();
+      }
+      if (round_integral && is_integral_type(target)) {
+        d = jet::round_half_even(d, 0);
+        double lo = target == Type::Byte ? 0 : target == Type::Integer ? -32768 : -2147483648.0;
+        double hi = target == Type::Byte ? 255 : target == Type::Integer ? 32767 : 2147483647.0;
+        if (d < lo || d > hi)
+          throw EngineError(errc::kOverflow, "Overflow: " + describe(v) + " does not fit " +
+                                                 (context.empty() ? std::string("the column") : context));
+        return Value::long_(static_cast<int64_t>(d));
+      }
+      if (is_integral_type(target) && d == std::floor(d) && std::fabs(d) < 9e15)
+        return Value::long_(static_cast<int64_t>(d));
+      if (target == Type::Single) return Value::single(d);
+      return Value::double_(d);
+    }
+  }
+}
+
+}  // namespace
+
+// ---- rendering helpers ---------------------------------------------------
+
+std::string literal_sql(const Value& v) {
+  switch (v.type()) {
+    case Type::Empty: case Type::Null: return "NULL";
+    case Type::String: return quote_text(v.as_string());
+    case Type::Binary: {
+      static const char* hex = "0123456789ABCDEF";
+      std::string s = "X'";
+      for (unsigned char c : v.as_string()) { s += hex[c >> 4]; s += hex[c & 15]; }
+      return s + "'";
+    }
+    case Type::Boolean: case Type::Byte: case Type::Integer: case Type::Long:
+      return std::to_string(v.as_int());
+    default: {
+      double d = v.number();
+      if (d == std::floor(d) && std::fabs(d) < 9e15) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.1f", d);
+        return buf;
+      }
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.17g", d);
+      return buf;
+    }
+  }
+}
+
+std::string value_sql(const Typed& t) { return t.condition ? "(-(" + t.sql + "))" : t.sql; }
+std::string condition_sql(const Typed& t) { return t.sql; }
+std::string sort_key_sql(const Typed& t) {
+  return t.type == Type::String ? t.sql + " COLLATE JET" : value_sql(t);
+}
+
+std::string literal_for_type(const Value& v, const ColumnType& type, const std::string& context) {
+  Value c = convert_value(v, type.type, context, true);
+  if (type.is_text() && type.size > 0 && c.type() == Type::String && jet::char_length(c.as_string()) > static_cast<size_t>(type.size))
+    throw EngineError(errc::kTooLong, "The value " + describe(v) + " is too long for " +
+                                          (context.empty() ? "the column" : context) + " (" +
+                                          std::to_string(type.size) + " characters at most)");
+  return literal_sql(c);
+}
+
+Value convert_for_slot(const Value& v, const ParamSlot& slot) {
+  Value c = convert_value(v, slot.expected, slot.context, slot.round_to_integer);
+  if (slot.max_length > 0 && c.type() == Type::String &&
+      jet::char_length(c.as_string()) > static_cast<size_t>(slot.max_length))
+    throw EngineError(errc::kTooLong, "The value " + describe(v) + " is too long for " + slot.context + " (" +
+                                          std::to_string(slot.max_length) + " characters at most)");
+  return c;
+}
+
+// ---- conversions inside statements ----------------------------------------
+
+void Binder::expect_slot(int slot, Type type, const std::string& context) {
+  if (slot < 0 || type == Type::Empty || type == Type::Null) return;
+  ParamSlot& s = slots_[slot];
+  if (s.expected != Type::Empty) return;
+  s.expected = type;
+  s.context = context;
+}
+
+std::string Binder::numeric_sql(const Typed& t) {
+  if (t.is_literal && t.literal.type() == Type::String)
+    return literal_sql(convert_value(t.literal, Type::Double, "", false));
+  if (t.slot >= 0) {
+    expect_slot(t.slot, Type::Double, "a number");
+    return t.sql;
+  }
+  if (t.type == Type::String) return "jet_tonum(" + t.sql + ")";
+  return value_sql(t);
+}
+
+std::string Binder::text_sql(const Typed& t) {
+  if (t.slot >= 0) {
+    expect_slot(t.slot, Type::String, "a text");
+    return t.sql;
+  }
+  if (t.type == Type::Date) return "jet_dtext(" + t.sql + ")";
+  return value_sql(t);
+}
+
+std::string Binder::store_as(const Typed& t, const ColumnType& target, const std::string& context) {
+  if (t.is_literal) return literal_for_type(t.literal, target, context);
+  if (t.slot >= 0) {
+    ParamSlot& s = slots_[t.slot];
+    s.expected = target.type;
+    s.max_length = target.is_text() ? target.size : 0;
+    s.round_to_integer = is_integral_type(target.type);
+    s.context = context;
+    return t.sql;
+  }
+  return convert_sql(value_sql(t), t.type, t.size, target);
+}
+
+std::string convert_sql(const std::string& v, Type from, int from_size, const ColumnType& target) {
+  switch (target.type) {
+    case Type::String: {
+      bool fits = from == Type::String && (target.size == 0 || (from_size > 0 && from_size <= target.size));
+      if (fits) return v;
+      std::string text = from == Type::Date ? "jet_dtext(" + v + ")" : v;
+      return "jet_totext(" + text + ", " + std::to_string(target.size) + ")";
+    }
+    case Type::Date:
+      if (from == Type::Date || is_number_type(from)) return v;
+      return "jet_todate(" + v + ")";
+    case Type::Boolean:
+      if (from == Type::Boolean) return v;
+      return "jet_tobool(" + v + ")";
+    case Type::Binary:
+      return v;
+    case Type::Byte: case Type::Integer: case Type::Long:
+      if (is_integral_type(from) && !(target.type != Type::Long && from == Type::Long)) return v;
+      if (target.type == Type::Long) return "jet_clng(" + v + ")";
+      if (target.type == Type::Integer) return "jet_cint(" + v + ")";
+      return "jet_cbyte(" + v + ")";
+    case Type::Single:
+      if (from == Type::Single || is_integral_type(from)) return v;
+      return "jet_csng(" + v + ")";
+    default:
+      if (is_number_type(from) || from == Type::Date) return v;
+      return "jet_tonum(" + v + ")";
+  }
+}
+
+void Binder::harmonize(Typed& l, Typed& r) {
+  // A placeholder takes the type of what it is compared with.
+  if (l.slot >= 0 && r.slot < 0) expect_slot(l.slot, r.type, r.column.empty() ? "a comparison" : "column '" + r.column + "'");
+  if (r.slot >= 0 && l.slot < 0) expect_slot(r.slot, l.type, l.column.empty() ? "a comparison" : "column '" + l.column + "'");
+  auto convert_side = [&](Typed& side, const Typed& other) {
+    if (other.type == Type::Date && side.type == Type::String) {
+      if (side.is_literal) {
+        side.sql = literal_sql(convert_value(side.literal, Type::Date, "a date comparison", false));
+      } else if (side.slot < 0) {
+        side.sql = "jet_todate(" + side.sql + ")";
+      }
+      side.type = Type::Date;
+    } else if (is_number_type(other.type) && side.type == Type::String && side.is_literal) {
+      side.sql = literal_sql(convert_value(side.literal, Type::Double, "a numeric comparison", false));
+      side.type = Type::Double;
+    } else if (other.type == Type::String && side.is_literal && (is_number_type(side.type) || side.type == Type::Date)) {
+      side.sql = quote_text(jet::to_text(side.literal));
+      side.type = Type::String;
+    }
+  };
+  convert_side(l, r);
+  convert_side(r, l);
+}
+
+// ---- names -----------------------------------------------------------------
+
+Typed Binder::column_value(const ScopeTable& t, const ScopeColumn& c) {
+  Typed out;
+  out.sql = t.sql_alias + "." + quote_name(c.name);
+  out.type = c.typed ? c.type.type : Type::Empty;
+  out.size = c.type.size;
+  out.counter = c.type.counter;
+  out.column = c.name;
+  out.qualifier = t.ref_name;
+  return out;
+}
+
+std::pair<int, int> Binder::resolve_local(const Expr& e, const Scope& scope) {
+  int found_table = -1, found_column = -1;
+  for (size_t ti = 0; ti < scope.tables.size(); ++ti) {
+    const ScopeTable& t = scope.tables[ti];
+    if (!e.qualifier.empty() && name_key(t.ref_name) != name_key(e.qualifier)) continue;
+    for (size_t ci = 0; ci < t.columns.size(); ++ci) {
+      if (name_key(t.columns[ci].name) != name_key(e.name)) continue;
+      if (found_table >= 0)
+        throw EngineError(errc::kAmbiguousColumn, "The column '" + e.name +
+                                                      "' could refer to more than one table in the FROM clause");
+      found_table = static_cast<int>(ti);
+      found_column = static_cast<int>(ci);
+    }
+  }
+  if (found_table < 0) {
+    bool table_known = e.qualifier.empty();
+    for (const ScopeTable& t : scope.tables) table_known = table_known || name_key(t.ref_name) == name_key(e.qualifier);
+    if (!table_known)
+      throw EngineError(errc::kUnknownColumn, "'" + e.qualifier + "." + e.name + "' names the table '" + e.qualifier +
+                                                  "', which is not in the FROM clause");
+    throw EngineError(errc::kUnknownColumn, "The column '" + (e.qualifier.empty() ? "" : e.qualifier + ".") + e.name +
+                                                "' does not exist");
+  }
+  return {found_table, found_column};
+}
+
+Typed Binder::bind_column(const Expr& e, const Scope& scope) {
+  for (const Scope* s = &scope; s; s = s->outer) {
+    bool qualifier_here = e.qualifier.empty();
+    bool column_here = false;
+    for (const ScopeTable& t : s->tables) {
+      if (!e.qualifier.empty() && name_key(t.ref_name) != name_key(e.qualifier)) continue;
+      qualifier_here = true;
+      for (const ScopeColumn& c : t.columns) column_here = column_here || name_key(c.name) == name_key(e.name);
+    }
+    if (column_here) {
+      auto [ti, ci] = resolve_local(e, *s);
+      return column_value(s->tables[ti], s->tables[ti].columns[ci]);
+    }
+    if (!e.qualifier.empty() && qualifier_here) resolve_local(e, *s);  // throws: no such column
+    if (e.qualifier.empty()) {
+      if (s->stored_parameters) {
+        auto it = s->stored_parameters->find(name_key(e.name));
+        if (it != s->stored_parameters->end()) {
+          Typed p;
+          p.slot = it->second;
+          p.sql = "?" + std::to_string(it->second + 1);
+          p.type = Type::String;
+          return p;
+        }
+      }
+      if (s->outputs) {
+        for (const SelectOutput& o : *s->outputs) {
+          if (name_key(o.name) != name_key(e.name)) continue;
+          Typed a = o.value;
+          a.sql = quote_name(o.name);
+          a.condition = false;
+          return a;
+        }
+      }
+    }
+  }
+  if (!e.qualifier.empty())
+    throw EngineError(errc::kUnknownColumn, "'" + e.qualifier + "." + e.name + "' names the table '" + e.qualifier +
+                                                "', which is not in the FROM clause");
+  throw EngineError(errc::kUnknownColumn, "The column '" + e.name + "' does not exist in the tables of the statement");
+}
+
+Typed Binder::bind_param(const Expr& e) {
+  Typed p;
+  p.slot = e.param_ordinal;
+  p.sql = "?" + std::to_string(e.param_ordinal + 1);
+  return p;
+}
+
+// ---- operators -------------------------------------------------------------
+
+Typed Binder::bind_unary(const Expr& e, const Scope& scope) {
+  Typed a = bind_expr(*e.args[0], scope);
+  Typed out;
+  out.aggregate = a.aggregate;
+  if (e.op == "NOT") {
+    out.sql = "(NOT " + a.sql + ")";
+    out.type = Type::Boolean;
+    out.condition = true;
+  } else if (e.op == "-") {
+    if (a.is_literal && a.literal.is_numeric_type()) {
+      out = a;
+      out.literal = a.literal.type() == Type::Long ? Value::long_(-a.literal.as_int()) : Value::double_(-a.literal.number());
+      out.sql = literal_sql(out.literal);
+      return out;
+    }
+    out.sql = "(-" + numeric_sql(a) + ")";
+    out.type = a.type == Type::String || a.type == Type::Empty ? Type::Double : a.type == Type::Boolean ? Type::Long : a.type;
+  } else {
+    out = a;
+  }
+  return out;
+}
+
+Typed Binder::bind_comparison(const std::string& op, Typed l, Typed r) {
+  harmonize(l, r);
+  Typed out;
+  bool text = l.type == Type::String || r.type == Type::String;
+  bool both_known_text = (l.type == Type::String || l.slot >= 0) && (r.type == Type::String || r.slot >= 0);
+  out.sql = "(" + value_sql(l) + (text && both_known_text ? " COLLATE JET" : "") + " " + op + " " + value_sql(r) + ")";
+  out.type = Type::Boolean;
+  out.condition = true;
+  out.aggregate = l.aggregate || r.aggregate;
+  return out;
+}
+
+Typed Binder::bind_arithmetic(const std::string& op, Typed l, Typed r) {
+  Typed out;
+  out.aggregate = l.aggregate || r.aggregate;
+  if (op == "&") {
+    out.sql = "jet_cat(" + text_sql(l) + ", " + text_sql(r) + ")";
+    out.type = Type::String;
+    return out;
+  }
+  auto texty = [](const Typed& t) { return t.type == Type::String || (t.is_literal && t.literal.is_null()); };
+  if (op == "+" && texty(l) && texty(r) && (l.type == Type::String || r.type == Type::String)) {
+    out.sql = "(" + l.sql + " || " + r.sql + ")";
+    out.type = Type::String;
+    return out;
+  }
+  std::string ls = numeric_sql(l), rs = numeric_sql(r);
+  Type lt = l.type == Type::String || l.type == Type::Empty ? Type::Double : l.type;
+  Type rt = r.type == Type::String || r.type == Type::Empty ? Type::Double : r.type;
+  if (op == "/") {
+    out.sql = "jet_div(" + ls + ", " + rs + ")";
+    out.type = Type::Double;
+  } else if (op == "\\") {
+    out.sql = "jet_idiv(" + ls + ", " + rs + ")";
+    out.type = Type::Long;
+  } else if (op == "MOD") {
+    out.sql = "jet_mod(" + ls + ", " + rs + ")";
+    out.type = Type::Long;
+  } else if (op == "^") {
+    out.sql = "jet_pow(" + ls + ", " + rs + ")";
+    out.type = Type::Double;
+  } else {
+    out.sql = "(" + ls + " " + op + " " + rs + ")";
+    if (op != "*" && (lt == Type::Date || rt == Type::Date)) {
+      out.type = (op == "-" && lt == Type::Date && rt == Type::Date) ? Type::Double : Type::Date;
+    } else {
+      out.type = numeric_result(lt == Type::Date ? Type::Double : lt, rt == Type::Date ? Type::Double : rt);
+    }
+  }
+  return out;
+}
+
+Typed Binder::bind_binary(const Expr& e, const Scope& scope) {
+  Typed l = bind_expr(*e.args[0], scope);
+  Typed r = bind_expr(*e.args[1], scope);
+  const std::string& op = e.op;
+  if (op == "AND" || op == "OR") {
+    Typed out;
+    out.sql = "(" + condition_sql(l) + " " + op + " " + condition_sql(r) + ")";
+    out.type = Type::Boolean;
+    out.condition = true;
+    out.aggregate = l.aggregate || r.aggregate;
+    return out;
+  }
+  if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=") return bind_comparison(op, l, r);
+  if (op == "LIKE") {
+    Typed out;
+    out.sql = "jet_like(" + text_sql(l) + ", " + text_sql(r) + ")";
+    out.type = Type::Boolean;
+    out.aggregate = l.aggregate || r.aggregate;
+    return out;
+  }
+  return bind_arithmetic(op, l, r);
+}
+
+Typed Binder::bind_in(const Expr& e, const Scope& scope) {
+  Typed l = bind_expr(*e.args[0], scope);
+  Typed out;
+  out.type = Type::Boolean;
+  out.condition = true;
+  std::string list;
+  if (e.select) {
+    Typed sub = bind_subquery(*e.select, scope);
+    list = sub.sql;
+  } else {
+    list = "(";
+    for (size_t i = 1; i < e.args.size(); ++i) {
+      Typed item = bind_expr(*e.args[i], scope);
+      Typed left = l;
+      harmonize(left, item);
+      list += (i > 1 ? ", " : "") + value_sql(item);
+    }
+    list += ")";
+  }
+  out.sql = "(" + value_sql(l) + (l.type == Type::String ? " COLLATE JET" : "") + (e.negated ? " NOT IN " : " IN ") + list + ")";
+  out.aggregate = l.aggregate;
+  return out;
+}
+
+Typed Binder::bind_between(const Expr& e, const Scope& scope) {
+  Typed l = bind_expr(*e.args[0], scope);
+  Typed lo = bind_expr(*e.args[1], scope);
+  Typed hi = bind_expr(*e.args[2], scope);
+  Typed l1 = l, l2 = l;
+  harmonize(l1, lo);
+  harmonize(l2, hi);
+  Typed out;
+  out.type = Type::Boolean;
+  out.condition = true;
+  out.aggregate = l.aggregate;
+  out.sql = "(" + value_sql(l1) + (l.type == Type::String ? " COLLATE JET" : "") + (e.negated ? " NOT BETWEEN " : " BETWEEN ") +
+            value_sql(lo) + " AND " + value_sql(hi) + ")";
+  return out;
+}
+
+Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope) {
+  Scope inner;
+  inner.outer = &scope;
+  BoundSelect sub = bind_select(s, inner);
+  Typed out;
+  out.sql = "(" + sub.render() + ")";
+  if (!sub.items.empty()) {
+    out.type = sub.items[0].value.type;
+    out.size = sub.items[0].value.size;
+  }
+  return out;
+}
+
+// ---- function calls --------------------------------------------------------
+
+namespace {
+
+enum class Ret { Text, Long, Integer, Byte, Double, Single, Currency, Boolean, Date, FirstArg };
+enum class Args { Any, Text, Number, Date };
+
+struct FunctionInfo {
+  const char* sql;
+  int min_args, max_args;
+  Ret ret;
+  Args args;  // how arguments are passed
+};
+
+const std::map<std::string, FunctionInfo>& functions() {
+  static const std::map<std::string, FunctionInfo> f = {
+      {"UCASE", {"jet_ucase", 1, 1, Ret::Text, Args::Text}},
+      {"LCASE", {"jet_lcase", 1, 1, Ret::Text, Args::Text}},
+      {"MID", {"jet_mid", 2, 3, Ret::Text, Args::Text}},
+      {"LEFT", {"jet_left", 2, 2, Ret::Text, Args::Text}},
+      {"RIGHT", {"jet_right", 2, 2, Ret::Text, Args::Text}},
+      {"TRIM", {"jet_trim", 1, 1, Ret::Text, Args::Text}},
+      {"LTRIM", {"jet_ltrim", 1, 1, Ret::Text, Args::Text}},
+      {"RTRIM", {"jet_rtrim", 1, 1, Ret::Text, Args::Text}},
+      {"LEN", {"jet_len", 1, 1, Ret::Long, Args::Text}},
+      {"SPACE", {"jet_space", 1, 1, Ret::Text, Args::Number}},
+      {"INSTR", {"jet_instr", 2, 4, Ret::Long, Args::Text}},
+      {"REPLACE", {"jet_replace", 3, 3, Ret::Text, Args::Text}},
+      {"STRCOMP", {"jet_strcomp", 2, 3, Ret::Integer, Args::Text}},
+      {"STRING", {"jet_string", 2, 2, Ret::Text, Args::Text}},
+      {"CSTR", {"jet_cstr", 1, 1, Ret::Text, Args::Text}},
+      {"STR", {"jet_str", 1, 1, Ret::Text, Args::Any}},
+      {"VAL", {"jet_val", 1, 1, Ret::Double, Args::Text}},
+      {"CLNG", {"jet_clng", 1, 1, Ret::Long, Args::Any}},
+      {"CINT", {"jet_cint", 1, 1, Ret::Integer, Args::Any}},
+      {"CBYTE", {"jet_cbyte", 1, 1, Ret::Byte, Args::Any}},
+      {"CDBL", {"jet_cdbl", 1, 1, Ret::Double, Args::Any}},
+      {"CSNG", {"jet_csng", 1, 1, Ret::Single, Args::Any}},
+      {"CCUR", {"jet_ccur", 1, 1, Ret::Currency, Args::Any}},
+      {"CBOOL", {"jet_cbool", 1, 1, Ret::Boolean, Args::Any}},
+      {"CDATE", {"jet_cdate", 1, 1, Ret::Date, Args::Any}},
+      {"CVDATE", {"jet_cdate", 1, 1, Ret::Date, Args::Any}},
+      {"DATEVALUE", {"jet_datevalue", 1, 1, Ret::Date, Args::Date}},
+      {"TIMEVALUE", {"jet_timevalue", 1, 1, Ret::Date, Args::Date}},
+      {"ISNUMERIC", {"jet_isnumeric", 1, 1, Ret::Boolean, Args::Any}},
+      {"ISDATE", {"jet_isdate", 1, 1, Ret::Boolean, Args::Any}},
+      {"ISNULL", {"jet_isnull", 1, 1, Ret::Boolean, Args::Any}},
+      {"NZ", {"jet_nz", 1, 2, Ret::FirstArg, Args::Any}},
+      {"ROUND", {"jet_round", 1, 2, Ret::FirstArg, Args::Number}},
+      {"INT", {"jet_int", 1, 1, Ret::FirstArg, Args::Number}},
+      {"FIX", {"jet_fix", 1, 1, Ret::FirstArg, Args::Number}},
+      {"ABS", {"jet_abs", 1, 1, Ret::FirstArg, Args::Number}},
+      {"SGN", {"jet_sgn", 1, 1, Ret::Integer, Args::Number}},
+      {"SQR", {"jet_sqr", 1, 1, Ret::Double, Args::Number}},
+      {"EXP", {"jet_exp", 1, 1, Ret::Double, Args::Number}},
+      {"LOG", {"jet_log", 1, 1, Ret::Double, Args::Number}},
+      {"HOUR", {"jet_hour", 1, 1, Ret::Integer, Args::Date}},
+      {"MINUTE", {"jet_minute", 1, 1, Ret::Integer, Args::Date}},
+      {"SECOND", {"jet_second", 1, 1, Ret::Integer, Args::Date}},
+      {"DAY", {"jet_day", 1, 1, Ret::Integer, Args::Date}},
+      {"MONTH", {"jet_month", 1, 1, Ret::Integer, Args::Date}},
+      {"YEAR", {"jet_year", 1, 1, Ret::Integer, Args::Date}},
+      {"WEEKDAY", {"jet_weekday", 1, 2, Ret::Integer, Args::Date}},
+      {"DATE", {"jet_date", 0, 0, Ret::Date, Args::Any}},
+      {"TIME", {"jet_time", 0, 0, Ret::Date, Args::Any}},
+      {"NOW", {"jet_now", 0, 0, Ret::Date, Args::Any}},
+      {"DATEADD", {"jet_dateadd", 3, 3, Ret::Date, Args::Date}},
+      {"DATEDIFF", {"jet_datediff", 3, 5, Ret::Long, Args::Date}},
+      {"DATEPART", {"jet_datepart", 2, 4, Ret::Integer, Args::Date}},
+      {"DATESERIAL", {"jet_dateserial", 3, 3, Ret::Date, Args::Number}},
+      {"TIMESERIAL", {"jet_timeserial", 3, 3, Ret::Date, Args::Number}},
+  };
+  return f;
+}
+
+Type ret_type(Ret r, const Typed& first) {
+  switch (r) {
+    case Ret::Text: return Type::String;
+    case Ret::Long: return Type::Long;
+    case Ret::Integer: return Type::Integer;
+    case Ret::Byte: return Type::Byte;
+    case Ret::Double: return Type::Double;
+    case Ret::Single: return Type::Single;
+    case Ret::Currency: return Type::Currency;
+    case Ret::Boolean: return Type::Boolean;
+    case Ret::Date: return Type::Date;
+    case Ret::FirstArg: return first.type == Type::String ? Type::Double : first.type;
+  }
+  return Type::Empty;
+}
+
+bool is_aggregate(const std::string& name) {
+  return name == "SUM" || name == "AVG" || name == "COUNT" || name == "MIN" || name == "MAX" || name == "FIRST" ||
+         name == "LAST" || name == "STDEV" || name == "STDEVP" || name == "VAR" || name == "VARP";
+}
+
+}  // namespace
+
+Typed Binder::bind_aggregate(const Expr& e, const Scope& scope) {
+  const std::string& name = e.op;
+  Typed out;
+  out.aggregate = true;
+  if (e.args.size() != 1)
+    throw EngineError(errc::kSyntax, "The function " + name + " takes one argument");
+  if (e.args[0]->kind == Expr::Kind::Star) {
+    if (name != "COUNT") throw EngineError(errc::kSyntax, "Only COUNT accepts * as its argument");
+    out.sql = "count(*)";
+    out.type = Type::Long;
+    return out;
+  }
+  Typed a = bind_expr(*e.args[0], scope);
+  if (name == "COUNT") {
+    out.sql = "count(" + value_sql(a) + ")";
+    out.type = Type::Long;
+  } else if (name == "SUM") {
+    out.sql = "sum(" + value_sql(a) + ")";
+    out.type = a.type == Type::Currency ? Type::Currency : a.type == Type::Date ? Type::Date : Type::Double;
+  } else if (name == "AVG") {
+    out.sql = "avg(" + value_sql(a) + ")";
+    out.type = a.type == Type::Date ? Type::Date : Type::Double;
+  } else if (name == "MIN" || name == "MAX") {
+    std::string fn = name == "MIN" ? "min(" : "max(";
+    out.sql = fn + value_sql(a) + (a.type == Type::String ? " COLLATE JET" : "") + ")";
+    out.type = a.type;
+    out.size = a.size;
+  } else if (name == "FIRST" || name == "LAST") {
+    out.sql = (name == "FIRST" ? "jet_first(" : "jet_last(") + value_sql(a) + ")";
+    out.type = a.type;
+    out.size = a.size;
+  } else {
+    throw EngineError(errc::kUnknownFunction, "The function " + name + " is not supported");
+  }
+  return out;
+}
+
+Typed Binder::bind_call(const Expr& e, const Scope& scope) {
+  const std::string& name = e.op;
+  if (is_aggregate(name)) return bind_aggregate(e, scope);
+  if (name == "IIF") {
+    if (e.args.size() != 3) throw EngineError(errc::kSyntax, "IIF takes three arguments");
+    Typed c = bind_expr(*e.args[0], scope);
+    Typed a = bind_expr(*e.args[1], scope);
+    Typed b = bind_expr(*e.args[2], scope);
+    Typed out;
+    out.type = unify(a.type, b.type);
+    out.aggregate = c.aggregate || a.aggregate || b.aggregate;
+    std::string as = value_sql(a), bs = value_sql(b);
+    if (out.type == Type::String) {
+      if (a.type != Type::String) as = text_sql(a);
+      if (b.type != Type::String) bs = text_sql(b);
+    }
+    out.sql = "(CASE WHEN " + condition_sql(c) + " THEN " + as + " ELSE " + bs + " END)";
+    return out;
+  }
+  auto it = functions().find(name);
+  if (it == functions().end())
+    throw EngineError(errc::kUnknownFunction, "Undefined function '" + name + "' in expression");
+  const FunctionInfo& f = it->second;
+  int n = static_cast<int>(e.args.size());
+  if (n < f.min_args || n > f.max_args)
+    throw EngineError(errc::kSyntax, "Wrong number of arguments used with function '" + name + "'");
+  std::vector<Typed> args;
+  for (const auto& a : e.args) {
+    if (a->kind == Expr::Kind::Star) throw EngineError(errc::kSyntax, "Only COUNT accepts * as its argument");
+    args.push_back(bind_expr(*a, scope));
+  }
+  Typed out;
+  out.type = ret_type(f.ret, args.empty() ? Typed{} : args[0]);
+  std::string sql = std::string(f.sql) + "(";
+  for (size_t i = 0; i < args.size(); ++i) {
+    const Typed& a = args[i];
+    out.aggregate = out.aggregate || a.aggregate;
+    std::string s;
+    if ((f.args == Args::Text || name == "CSTR") && a.type == Type::Date) {
+      s = text_sql(a);
+    } else if (f.args == Args::Number) {
+      s = numeric_sql(a);
+    } else if (f.args == Args::Date && a.slot >= 0 && !(i == 0 && (name == "DATEADD" || name == "DATEDIFF" || name == "DATEPART"))) {
+      expect_slot(a.slot, Type::Date, "a date");
+      s = a.sql;
+    } else {
+      s = value_sql(a);
+    }
+    sql += (i ? ", " : "") + s;
+  }
+  out.sql = sql + ")";
+  return out;
+}
+
+// ---- dispatch ----------------------------------------------------------------
+
+Typed Binder::bind_expr(const Expr& e, const Scope& scope) {
+  switch (e.kind) {
+    case Expr::Kind::Literal: {
+      Typed t;
+      t.is_literal = true;
+      t.literal = e.value;
+      t.type = e.value.type() == Type::Null ? Type::Empty : e.value.type();
+      t.sql = literal_sql(e.value);
+      return t;
+    }
+    case Expr::Kind::Column: return bind_column(e, scope);
+    case Expr::Kind::Param: return bind_param(e);
+    case Expr::Kind::Unary: return bind_unary(e, scope);
+    case Expr::Kind::Binary: return bind_binary(e, scope);
+    case Expr::Kind::Call:
+      if (e.op == "FORMAT") {
+        if (e.args.empty() || e.args.size() > 2) throw EngineError(errc::kSyntax, "Wrong number of arguments used with function 'FORMAT'");
+        Typed x = bind_expr(*e.args[0], scope);
+        Typed out;
+        out.type = Type::String;
+        out.aggregate = x.aggregate;
+        out.sql = "jet_format(" + value_sql(x);
+        if (e.args.size() == 2) {
+          Typed p = bind_expr(*e.args[1], scope);
+          out.sql += ", " + text_sql(p);
+        } else {
+          out.sql += ", ''";
+        }
+        if (x.type == Type::Date) out.sql += ", 1";
+        out.sql += ")";
+        return out;
+      }
+      return bind_call(e, scope);
+    case Expr::Kind::In: return bind_in(e, scope);
+    case Expr::Kind::Between: return bind_between(e, scope);
+    case Expr::Kind::IsNull: {
+      Typed a = bind_expr(*e.args[0], scope);
+      Typed out;
+      out.sql = "(" + value_sql(a) + (e.negated ? " IS NOT NULL)" : " IS NULL)");
+      out.type = Type::Boolean;
+      out.condition = true;
+      out.aggregate = a.aggregate;
+      return out;
+    }
+    case Expr::Kind::Subquery: return bind_subquery(*e.select, scope);
+    case Expr::Kind::Exists: {
+      Scope inner;
+      inner.outer = &scope;
+      BoundSelect sub = bind_select(*e.select, inner);
+      Typed out;
+      out.sql = "(EXISTS (" + sub.render() + "))";
+      out.type = Type::Boolean;
+      out.condition = true;
+      return out;
+    }
+    case Expr::Kind::Star:
+      throw EngineError(errc::kSyntax, "'*' is allowed only in the select list and in COUNT(*)");
+  }
+  throw EngineError(errc::kSyntax, "Unknown expression");
+}
+
+}  // namespace mantora::engine

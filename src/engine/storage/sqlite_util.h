@@ -1,0 +1,37 @@
+// sqlite_util.h — small helpers over the SQLite C API for the engine's own
+// statements (schema reads, rebuilds, savepoints) and the translation of
+// SQLite's failures into EngineError.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace mantora::engine {
+
+/// Runs SQL that returns no rows; throws EngineError on failure.
+void run_sql(sqlite3* db, const std::string& sql);
+/// First column of every row of a query, as text.
+std::vector<std::string> query_strings(sqlite3* db, const std::string& sql);
+/// Throws the EngineError that describes SQLite's last failure on `db`
+/// (result code `rc`), translating the Jet functions' "[jet:N] ..." texts
+/// and SQLite's constraint and lock failures into plain words.
+[[noreturn]] void throw_sqlite_error(sqlite3* db, int rc);
+
+/// A savepoint rolled back by its destructor unless released.
+class Savepoint {
+ public:
+  Savepoint(sqlite3* db, std::string name);
+  ~Savepoint();
+  void release();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+
+ private:
+  sqlite3* db_;
+  std::string name_;
+  bool open_ = true;
+};
+
+}  // namespace mantora::engine

@@ -1,0 +1,198 @@
+// Jet semantics as statements see them: a table of expressions and the
+// value each gives, plus the statements whose effect matters.
+#include <gtest/gtest.h>
+
+#include "engine/error.h"
+#include "engine/jet/convert.h"
+#include "test_db.h"
+
+namespace mantora::engine {
+namespace {
+
+using jet::Value;
+using testing::TempDir;
+
+class Semantics : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db = testing::make_db(dir);
+    db->execute("CREATE TABLE t (ID COUNTER PRIMARY KEY, Nombre TEXT(50), Fecha DATETIME, Valor DOUBLE, "
+                "BImp TEXT(50), Activa YESNO, Cant SINGLE)");
+  }
+  // The single value of a one-row, one-column query, as text.
+  std::string scalar(const std::string& sql, const std::vector<Value>& params = {}) {
+    ResultSet rs = db->query(sql, params);
+    EXPECT_EQ(rs.rows.size(), 1u) << sql;
+    if (rs.rows.empty()) return "<no row>";
+    const Value& v = rs.rows[0][0];
+    if (v.is_null()) return "NULL";
+    if (v.type() == jet::Type::Boolean) return v.as_bool() ? "True" : "False";
+    return jet::to_text(v);
+  }
+  TempDir dir;
+  std::unique_ptr<Database> db;
+};
+
+TEST_F(Semantics, ExpressionValues) {
+  struct Case { const char* sql; const char* expected; };
+  const Case cases[] = {
+      {"SELECT CLNG(2.5)", "2"},
+      {"SELECT CLNG(3.5)", "4"},
+      {"SELECT CINT(-2.5)", "-2"},
+      {"SELECT 'Aut' & #2024/03/07#", "Aut07/03/2024"},
+      {"SELECT FORMAT(10800*100/108,'#')", "10000"},
+      {"SELECT ISNUMERIC('12')", "True"},
+      {"SELECT ISNUMERIC('1,5')", "True"},
+      {"SELECT ISNUMERIC('abc')", "False"},
+      {"SELECT ISNUMERIC('')", "False"},
+      {"SELECT ISNUMERIC(NULL)", "False"},
+      {"SELECT month(#2024/03/07#)", "3"},
+      {"SELECT year(#2024/03/07#)", "2024"},
+      {"SELECT Hour(#2024/03/07 14:05:09#)", "14"},
+      {"SELECT Hour('10:00:00')", "10"},
+      {"SELECT True", "True"},
+      {"SELECT 1 = 1", "True"},
+      {"SELECT NULL & 'x'", "x"},
+      {"SELECT 'a' + NULL", "NULL"},
+      {"SELECT 7 \\ 2", "3"},
+      {"SELECT 7 MOD 3", "1"},
+      {"SELECT 25/07/16", "0.223214285714286"},
+      {"SELECT 2.5 & ''", "2.5"},
+      {"SELECT IIF(1 > 2, 'a', 'b')", "b"},
+      {"SELECT 'abc' = 'ABC'", "True"},
+      {"SELECT 'Acompañamientos' = 'ACOMPANAMIENTOS'", "True"},
+      {"SELECT 'Imprime Cocina' LIKE 'IMPRIME%'", "True"},
+      {"SELECT MID('IMPRIME Factura', 9)", "Factura"},
+      {"SELECT LEN('Devolucion Factura No ')", "22"},
+      {"SELECT UCASE('credito 30 dias') LIKE 'CREDITO%'", "True"},
+      {"SELECT ROUND(2.5)", "2"},
+      {"SELECT ABS(-3)", "3"},
+      {"SELECT CSTR(12.5)", "12.5"},
+      {"SELECT CDBL('1234.5') * 2", "2469"},
+      {"SELECT NZ(NULL, 5)", "5"},
+      {"SELECT #2024/03/07# + 1", "08/03/2024"},
+      {"SELECT DATESERIAL(2024, 2, 30)", "01/03/2024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    try {
+      EXPECT_EQ(scalar(c.sql), c.expected);
+    } catch (const EngineError& e) {
+      ADD_FAILURE() << "error " << e.number() << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(Semantics, TextParameterComparedWithDateColumnReadsAsDate) {
+  db->execute("INSERT INTO t (Nombre, Fecha) VALUES ('a', #2024/03/07#)");
+  db->execute("INSERT INTO t (Nombre, Fecha) VALUES ('b', #2024/03/08#)");
+  EXPECT_EQ(scalar("SELECT Nombre FROM t WHERE Fecha = ?", {Value::string("2024/03/07")}), "a");
+  EXPECT_EQ(scalar("SELECT Nombre FROM t WHERE fecha = :fecha", {Value::string("08/03/2024")}), "b");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM t WHERE Fecha >= '2024/03/08'"), "1");
+}
+
+TEST_F(Semantics, TextStoredIntoDateColumnBecomesDate) {
+  db->execute("INSERT INTO t (Nombre, Fecha) VALUES ('x', '01/01/01')");
+  db->execute("UPDATE t SET Fecha = ? WHERE Nombre = 'x'", {Value::string("2024/03/07")});
+  ResultSet rs = db->query("SELECT Fecha FROM t");
+  ASSERT_EQ(rs.rows.size(), 1u);
+  EXPECT_EQ(rs.rows[0][0].type(), jet::Type::Date);
+  EXPECT_EQ(jet::to_text(rs.rows[0][0]), "07/03/2024");
+}
+
+TEST_F(Semantics, TrueIsMinusOneAndBooleansStore) {
+  db->execute("INSERT INTO t (Nombre, Activa) VALUES ('a', true)");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM t WHERE Activa = True"), "1");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM t WHERE Activa = -1"), "1");
+  db->execute("UPDATE t SET Activa = ?", {Value::boolean(false)});
+  EXPECT_EQ(scalar("SELECT Activa FROM t"), "False");
+}
+
+TEST_F(Semantics, GroupingAndOrderingIgnoreCaseAndAccents) {
+  for (const char* n : {"Pan", "PAN", "pán", "Agua"}) db->execute("INSERT INTO t (Nombre, Valor) VALUES (?, 1)", {Value::string(n)});
+  ResultSet rs = db->query("SELECT Nombre, SUM(Valor) AS S FROM t GROUP BY Nombre ORDER BY Nombre");
+  ASSERT_EQ(rs.rows.size(), 2u);
+  EXPECT_EQ(jet::to_text(rs.rows[0][1]), "1");
+  EXPECT_EQ(jet::to_text(rs.rows[1][1]), "3");
+}
+
+TEST_F(Semantics, UpdateWithInnerJoin) {
+  db->execute("CREATE TABLE p (Codigo TEXT(10), Categoria TEXT(50))");
+  db->execute("INSERT INTO p VALUES ('A1', 'Bebidas')");
+  db->execute("INSERT INTO t (Nombre, BImp) VALUES ('x', 'a1')");
+  db->execute("INSERT INTO t (Nombre, BImp) VALUES ('y', 'zz')");
+  EXPECT_EQ(db->execute("UPDATE t AS r INNER JOIN p AS q ON q.Codigo = r.BImp SET r.Nombre = q.Categoria"), 1);
+  EXPECT_EQ(scalar("SELECT Nombre FROM t WHERE BImp = 'A1'"), "Bebidas");
+}
+
+TEST_F(Semantics, SelectIntoKeepsDeclaredTypes) {
+  db->execute("INSERT INTO t (Nombre, Fecha, Valor) VALUES ('x', #2024/03/07#, 2.5)");
+  EXPECT_EQ(db->execute("SELECT * INTO t2 FROM t WHERE 1=0"), 0);
+  const TableInfo* info = db->catalog().table("t2");
+  ASSERT_NE(info, nullptr);
+  ASSERT_EQ(info->columns.size(), 7u);
+  EXPECT_TRUE(info->columns[0].type.counter);
+  EXPECT_EQ(info->columns[1].type.access_name(), "Text(50)");
+  EXPECT_EQ(info->columns[2].type.type, jet::Type::Date);
+  EXPECT_EQ(info->columns[5].type.type, jet::Type::Boolean);
+  EXPECT_EQ(info->columns[6].type.type, jet::Type::Single);
+}
+
+TEST_F(Semantics, AlterColumnConvertsOrFailsWhole) {
+  db->execute("INSERT INTO t (Nombre, BImp) VALUES ('a', '12.5')");
+  db->execute("INSERT INTO t (Nombre, BImp) VALUES ('b', '7')");
+  db->execute("ALTER TABLE t ALTER COLUMN BImp SINGLE");
+  EXPECT_EQ(scalar("SELECT SUM(BImp) FROM t"), "19.5");
+  EXPECT_EQ(db->catalog().table("t")->columns[4].type.type, jet::Type::Single);
+
+  db->execute("ALTER TABLE t ALTER COLUMN Nombre TEXT(50)");  // same type: nothing to do
+  db->execute("INSERT INTO t (Nombre, Valor) VALUES ('abc', 1)");
+  try {
+    db->execute("ALTER TABLE t ALTER COLUMN Nombre SINGLE");
+    FAIL() << "converting 'abc' to a number must fail";
+  } catch (const EngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("'a'"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(db->catalog().table("t")->columns[1].type.type, jet::Type::String);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM t"), "3");
+}
+
+TEST_F(Semantics, InsertWithDoubleQuotedStrings) {
+  db->execute("CREATE TABLE funciones (ID COUNTER PRIMARY KEY, Entidad TEXT(50), Funcion TEXT(100), Activa YESNO)");
+  EXPECT_EQ(db->execute("insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar Promociones\", true)"), 1);
+  EXPECT_EQ(scalar("SELECT Funcion FROM funciones WHERE Activa"), "Modificar Promociones");
+}
+
+TEST_F(Semantics, BracketedNamesWithHyphens) {
+  db->execute("CREATE TABLE [Acceso-Funcion] (ACCESO TEXT(50), IDFUNCION LONG)");
+  db->execute("INSERT INTO [Acceso-Funcion] (ACCESO, IDFUNCION) VALUES ('MAESTRO', 1)");
+  EXPECT_EQ(db->execute("DELETE FROM [Acceso-Funcion]"), 1);
+}
+
+TEST_F(Semantics, SchemaStatementsThatCannotApplyFail) {
+  struct Case { const char* sql; int number; };
+  const Case cases[] = {
+      {"ALTER TABLE t ADD COLUMN Nombre TEXT(10)", errc::kColumnExists},
+      {"CREATE TABLE t (a LONG)", errc::kTableExists},
+      {"ALTER TABLE t DROP COLUMN Nada", errc::kUnknownColumn},
+      {"DROP TABLE nada", errc::kTableMissing},
+      {"ALTER TABLE nada ADD COLUMN x LONG", errc::kTableMissing},
+      {"SELECT * FROM nada", errc::kUnknownTable},
+      {"SELECT Nada FROM t", errc::kUnknownColumn},
+      {"SELECT FOO(1)", errc::kUnknownFunction},
+      {"SELECT 'abc", errc::kSyntax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    try {
+      if (std::string(c.sql).rfind("SELECT", 0) == 0) db->query(c.sql);
+      else db->execute(c.sql);
+      ADD_FAILURE() << "expected an error";
+    } catch (const EngineError& e) {
+      EXPECT_EQ(e.number(), c.number) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mantora::engine
