@@ -41,8 +41,9 @@ std::optional<double> parse_date_literal(std::string_view text);
 
 /// The text form described above.
 std::string date_text(double date);
-/// "yyyy/mm/dd": the form statements put between # signs. Empty when the
-/// text does not read as a date.
+/// "yyyy/mm/dd": the form statements put between # signs, followed by
+/// " HH:MM:SS" when the date has a time so that no time is lost. Empty when
+/// the text does not read as a date.
 std::string date_text_ymd(double date);
 std::string date_text_ymd(std::string_view text);
 

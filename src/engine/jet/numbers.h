@@ -1,6 +1,7 @@
 // numbers.h — Access numbers: text forms, reading numbers from text, rounding.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace mantora::jet {
 /// most 15 significant digits, as VB's Str/CStr print it without the
 /// leading blank: 10000, 1234.5, 0.75, -3, 1E+16, 1.5E-07.
 std::string number_text(double d);
+/// number_text written into a caller's buffer (no allocation, for per-row
+/// callers); returns its length. The text is not NUL-terminated.
+size_t number_text_into(double d, char (&out)[32]);
 /// The same for a single-precision value: at most 7 significant digits.
 std::string single_text(double d);
 
