@@ -637,8 +637,9 @@ class Parser {
           expect_symbol(")");
           return e;
         }
+        // LEFT and RIGHT are join words and, before '(', functions.
+        if (is_symbol_at(1, "(") && (!is_reserved(t) || up == "LEFT" || up == "RIGHT")) return call();
         if (is_reserved(t)) error("expected an expression");
-        if (is_symbol_at(1, "(")) return call();
         return column();
       }
       case TokenKind::QuotedName:
