@@ -10,9 +10,11 @@ namespace mantora::jet {
 
 namespace {
 
-// printf's %g already chooses between plain and exponent forms the way VB
-// does (exponent when the decimal exponent is below -4 or reaches the number
-// of significant digits); VB writes the exponent letter in upper case.
+// The %g rule chooses between plain and exponent forms the way VB does
+// (exponent when the decimal exponent is below -4 or reaches the number of
+// significant digits); VB writes the exponent letter in upper case.
+// to_chars gives exactly printf's "%.*g" text, several times faster, which
+// matters to per-row callers such as the & operator.
 size_t g_text_into(double d, int precision, char (&out)[32]) {
   const char* special = nullptr;
   if (std::isnan(d)) special = "NaN";
@@ -23,10 +25,11 @@ size_t g_text_into(double d, int precision, char (&out)[32]) {
     std::memcpy(out, special, n);
     return n;
   }
-  int n = std::snprintf(out, sizeof out, "%.*g", precision, d);
-  for (int i = 0; i < n; ++i)
+  auto res = std::to_chars(out, out + sizeof out, d, std::chars_format::general, precision);
+  size_t n = static_cast<size_t>(res.ptr - out);
+  for (size_t i = 0; i < n; ++i)
     if (out[i] == 'e') out[i] = 'E';
-  return static_cast<size_t>(n);
+  return n;
 }
 
 std::string g_text(double d, int precision) {

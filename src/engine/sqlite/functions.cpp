@@ -538,8 +538,18 @@ void fn_totext(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   int type = sqlite3_value_type(v);
   if (type == SQLITE_NULL) return sqlite3_result_null(ctx);
   int64_t max = argc > 1 && !is_null(argv[1]) ? sqlite3_value_int64(argv[1]) : 0;
-  std::string buf;
-  std::string_view s = arg_text(v, buf);
+  // Numbers are printed into a stack buffer: this runs for every row that
+  // an INSERT ... SELECT stores into a text column.
+  char num[32];
+  std::string_view s;
+  if (type == SQLITE_INTEGER) {
+    auto r = std::to_chars(num, num + sizeof num, sqlite3_value_int64(v));
+    s = std::string_view(num, static_cast<size_t>(r.ptr - num));
+  } else if (type == SQLITE_FLOAT) {
+    s = std::string_view(num, number_text_into(sqlite3_value_double(v), num));
+  } else {
+    s = raw_text(v);
+  }
   // The byte count bounds the character count: most values need no count.
   if (max > 0 && s.size() > static_cast<size_t>(max) && char_length(s) > static_cast<size_t>(max))
     fail(3163, "The value " + quoted_for_message(s) + " is too long for a field of " + std::to_string(max) +

@@ -17,12 +17,16 @@
 //   TRIM/LTRIM/RTRIM jet_trim/jet_ltrim/jet_rtrim(s)     SPACE jet_space(n)
 //   INSTR jet_instr([start,] s, find[, compare])         REPLACE jet_replace(s, f, r)
 //   STRCOMP jet_strcomp(a, b[, compare])   STRING jet_string(n, ch)
+//       (compare: 0 binary, 1 text; text is the default, as in Access
+//       queries. REPLACE also takes VB's start, count and compare.)
 //   CSTR jet_cstr(x)   CLNG jet_clng(x)   CINT jet_cint(x)   CDBL jet_cdbl(x)
 //   CSNG jet_csng(x)   CCUR jet_ccur(x)   CBYTE jet_cbyte(x) CBOOL jet_cbool(x)
 //   CDATE jet_cdate(x) CVDATE jet_cdate(x)  DATEVALUE jet_datevalue(x)
 //   TIMEVALUE jet_timevalue(x)  VAL jet_val(s)  STR jet_str(x)
 //   ISNUMERIC jet_isnumeric(x) -> -1/0 (NULL gives 0)
 //   ISDATE jet_isdate(x) -> -1/0     ISNULL jet_isnull(x) -> -1/0
+//       (dates are stored as day counts, so ISDATE counts any number in
+//       the range of dates, 1 January 100 to 31 December 9999, as a date)
 //   NZ jet_nz(x[, default])  (NULL x gives default, or '' without one)
 //   FORMAT jet_format(x[, pattern])  (x NULL gives NULL; date-typed
 //       arguments reach it already as REAL day counts: the translator passes
@@ -30,13 +34,16 @@
 //   ROUND jet_round(x[, digits]) half to even   INT jet_int(x)  FIX jet_fix(x)
 //   ABS jet_abs(x)  SGN jet_sgn(x)  SQR jet_sqr(x)  EXP jet_exp(x) LOG jet_log(x)
 //   HOUR jet_hour(d)  MINUTE jet_minute(d)  SECOND jet_second(d)
-//   DAY jet_day(d)  MONTH jet_month(d)  YEAR jet_year(d)  WEEKDAY jet_weekday(d)
+//   DAY jet_day(d)  MONTH jet_month(d)  YEAR jet_year(d)  WEEKDAY jet_weekday(d[, f])
 //       (d a day count or a date text)
 //   DATE jet_date()  TIME jet_time()  NOW jet_now()   (not deterministic)
-//   DATEADD jet_dateadd(interval, n, d)   DATEDIFF jet_datediff(interval, d1, d2)
-//   DATEPART jet_datepart(interval, d)    DATESERIAL jet_dateserial(y, m, d)
+//   DATEADD jet_dateadd(interval, n, d)   DATEDIFF jet_datediff(interval, d1, d2[, f[, w]])
+//   DATEPART jet_datepart(interval, d[, f[, w]])   DATESERIAL jet_dateserial(y, m, d)
 //   TIMESERIAL jet_timeserial(h, n, s)
-//       intervals: "yyyy" "q" "m" "y" "d" "w" "ww" "h" "n" "s"
+//       intervals: "yyyy" "q" "m" "y" "d" "w" "ww" "h" "n" "s"; f the first
+//       day of the week (1 Sunday, the default), w the first week of the
+//       year (1 the week of 1 January, 2 the first with four days, 3 the
+//       first full week)
 //
 // Operators and storage helpers used by the translator:
 //   jet_cat(a, b)       the & operator: NULL counts as '', numbers in their
