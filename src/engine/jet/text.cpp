@@ -83,10 +83,10 @@ int fold_cp(uint32_t cp, char out[4]) {
   else if (cp >= 0x370 && cp < kRawByte) {
     uint32_t u = upper_cp(cp);
     if (u == cp) return 0;
-    std::string tmp;
-    encode(u, tmp);
-    for (size_t k = 0; k < tmp.size(); ++k) out[k] = tmp[k];
-    return static_cast<int>(tmp.size());
+    // The upper-case letters of these scripts are below U+0800: two bytes.
+    out[0] = static_cast<char>(0xC0 | (u >> 6));
+    out[1] = static_cast<char>(0x80 | (u & 0x3F));
+    return 2;
   }
   switch (f) {
     case 0: case '0': return 0;
