@@ -185,21 +185,34 @@ void Database::bind_params(sqlite3_stmt* stmt, const BoundStatement& b, const st
                       "Too few parameters: the statement needs " + std::to_string(needed) + " and got " + std::to_string(given));
   }
   for (int i = 0; i < needed; ++i) {
-    jet::Value v = convert_for_slot(params[i], b.slots[i]);
+    // Values already of the expected type are bound as they are; only the
+    // others are converted (and checked) first.
+    const jet::Value& given_value = params[i];
+    const ParamSlot& slot = b.slots[i];
+    jet::Value converted;
+    const jet::Value* v = &given_value;
+    bool ready = slot.expected == jet::Type::Empty || given_value.type() == slot.expected;
+    if (given_value.type() == jet::Type::String && slot.max_length > 0 &&
+        given_value.as_string().size() > static_cast<size_t>(slot.max_length))
+      ready = false;  // may be too long: let the conversion check it
+    if (!ready) {
+      converted = convert_for_slot(given_value, slot);
+      v = &converted;
+    }
     int idx = i + 1;
     int rc = SQLITE_OK;
-    switch (v.type()) {
+    switch (v->type()) {
       case jet::Type::Empty: case jet::Type::Null: rc = sqlite3_bind_null(stmt, idx); break;
       case jet::Type::String:
-        rc = sqlite3_bind_text(stmt, idx, v.as_string().data(), static_cast<int>(v.as_string().size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt, idx, v->as_string().data(), static_cast<int>(v->as_string().size()), SQLITE_TRANSIENT);
         break;
       case jet::Type::Binary:
-        rc = sqlite3_bind_blob(stmt, idx, v.as_string().data(), static_cast<int>(v.as_string().size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_blob(stmt, idx, v->as_string().data(), static_cast<int>(v->as_string().size()), SQLITE_TRANSIENT);
         break;
       case jet::Type::Boolean: case jet::Type::Byte: case jet::Type::Integer: case jet::Type::Long:
-        rc = sqlite3_bind_int64(stmt, idx, v.as_int());
+        rc = sqlite3_bind_int64(stmt, idx, v->as_int());
         break;
-      default: rc = sqlite3_bind_double(stmt, idx, v.as_double()); break;
+      default: rc = sqlite3_bind_double(stmt, idx, v->as_double()); break;
     }
     if (rc != SQLITE_OK) throw_sqlite_error(db_, rc);
   }
@@ -280,7 +293,7 @@ int64_t Database::run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const s
   }
   struct Reset {
     sqlite3_stmt* s;
-    ~Reset() { sqlite3_reset(s); sqlite3_clear_bindings(s); }
+    ~Reset() { sqlite3_reset(s); }
   } reset{stmt};
   if (b.kind == BoundStatement::Kind::Command) {
     if (sqlite3_step(stmt) != SQLITE_DONE) throw_sqlite_error(db_, sqlite3_extended_errcode(db_));
