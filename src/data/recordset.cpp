@@ -1,0 +1,162 @@
+// recordset.cpp — the client-side Recordset.
+#include "data/recordset.h"
+
+#include "engine/catalog/catalog.h"
+#include "engine/error.h"
+
+namespace mantora::data {
+
+using engine::EngineError;
+
+Recordset::Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params)
+    : db_(db), sql_(std::move(sql)), params_(std::move(params)) {
+  shape_ = db_.describe(sql_, params_);
+}
+
+void Recordset::load() {
+  if (loaded_) return;
+  engine::ResultSet rs = db_.query(sql_, params_);
+  shape_.rows = std::move(rs.rows);
+  shape_.rowids = std::move(rs.rowids);
+  deleted_.assign(shape_.rows.size(), false);
+  loaded_ = true;
+  pos_ = 0;
+}
+
+bool Recordset::eof() {
+  load();
+  return pos_ >= static_cast<long>(shape_.rows.size());
+}
+
+bool Recordset::bof() {
+  load();
+  return pos_ < 0 || shape_.rows.empty();
+}
+
+long Recordset::record_count() {
+  load();
+  return static_cast<long>(shape_.rows.size());
+}
+
+void Recordset::move_first() { flush(); load(); pos_ = 0; }
+void Recordset::move_last() { flush(); load(); pos_ = static_cast<long>(shape_.rows.size()) - 1; }
+void Recordset::move_next() {
+  flush();
+  load();
+  if (pos_ >= static_cast<long>(shape_.rows.size()))
+    throw EngineError(3021, "Either BOF or EOF is True, or the current record has been deleted");
+  ++pos_;
+}
+void Recordset::move_previous() {
+  flush();
+  load();
+  if (pos_ < 0) throw EngineError(3021, "Either BOF or EOF is True, or the current record has been deleted");
+  --pos_;
+}
+
+int Recordset::column_index(const std::string& name) const {
+  std::string key = engine::name_key(name);
+  for (size_t i = 0; i < shape_.columns.size(); ++i)
+    if (engine::name_key(shape_.columns[i].name) == key) return static_cast<int>(i);
+  return -1;
+}
+
+bool Recordset::has_field(const std::string& name) const { return column_index(name) >= 0; }
+
+void Recordset::require_current() const {
+  if (pos_ < 0 || pos_ >= static_cast<long>(shape_.rows.size()) || deleted_[pos_])
+    throw EngineError(3021, "Either BOF or EOF is True, or the current record has been deleted");
+}
+
+Variant Recordset::field(int index) {
+  load();
+  if (index < 0 || index >= field_count())
+    throw EngineError(3265, "Item not found in this collection: field " + std::to_string(index));
+  if (adding_ || !pending_.empty()) {
+    for (const auto& [n, v] : pending_)
+      if (engine::name_key(n) == engine::name_key(field_name(index))) return Variant::field(v);
+    if (adding_) return Variant::field(jet::Value::null());
+  }
+  require_current();
+  return Variant::field(shape_.rows[pos_][index]);
+}
+
+Variant Recordset::field(const std::string& name) {
+  int i = column_index(name);
+  if (i < 0) throw EngineError(3265, "Item not found in this collection: the set has no field '" + name + "'");
+  return field(i);
+}
+
+void Recordset::require_updatable(const char* what) const {
+  if (closed_) throw EngineError(3704, "Operation is not allowed when the object is closed");
+  if (!updatable())
+    throw EngineError(engine::errc::kNotUpdatable, std::string("Cannot ") + what + ": the result set is read-only");
+}
+
+void Recordset::add_new() {
+  require_updatable("add a row");
+  flush();
+  adding_ = true;
+  pending_.clear();
+}
+
+void Recordset::set_field(const std::string& name, const Variant& value) {
+  require_updatable("change a field");
+  int i = column_index(name);
+  if (i < 0) throw EngineError(3265, "Item not found in this collection: the set has no field '" + name + "'");
+  if (!adding_) {
+    load();
+    require_current();
+  }
+  for (auto& [n, v] : pending_) {
+    if (engine::name_key(n) == engine::name_key(name)) {
+      v = value.value();
+      return;
+    }
+  }
+  pending_.emplace_back(shape_.columns[i].name, value.value());
+}
+
+void Recordset::update() {
+  require_updatable("save a row");
+  flush();
+}
+
+// Saves the pending new row or changes of the current row.
+void Recordset::flush() {
+  if (adding_) {
+    int64_t rowid = db_.insert_row(shape_.updatable_table, pending_);
+    adding_ = false;
+    if (loaded_) {
+      std::vector<jet::Value> row(shape_.columns.size(), jet::Value::null());
+      for (const auto& [n, v] : pending_) row[column_index(n)] = v;
+      shape_.rows.push_back(std::move(row));
+      shape_.rowids.push_back(rowid);
+      deleted_.push_back(false);
+      pos_ = static_cast<long>(shape_.rows.size()) - 1;
+    }
+    pending_.clear();
+    return;
+  }
+  if (pending_.empty()) return;
+  require_current();
+  db_.update_row(shape_.updatable_table, shape_.rowids[pos_], pending_);
+  for (const auto& [n, v] : pending_) shape_.rows[pos_][column_index(n)] = v;
+  pending_.clear();
+}
+
+void Recordset::remove() {
+  require_updatable("delete a row");
+  load();
+  require_current();
+  pending_.clear();
+  db_.delete_row(shape_.updatable_table, shape_.rowids[pos_]);
+  deleted_[pos_] = true;
+}
+
+void Recordset::close() {
+  if (!closed_ && (adding_ || !pending_.empty()) && updatable()) flush();
+  closed_ = true;
+}
+
+}  // namespace mantora::data

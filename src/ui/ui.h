@@ -1,0 +1,51 @@
+// ui.h — the Ui port: every message box, question, input box, file dialog,
+// printer and pause for pending window messages goes through it.
+//
+// Three implementations: the Qt window's (console/qt), the terminal's for
+// `mantora run` (console/cli) and a scripted one for tests (ScriptedUi)
+// that answers from queues and records everything shown, in order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mantora::ui {
+
+/// The application's own title: message boxes without a title of their own
+/// and the access password prompt carry it.
+inline constexpr const char* kAppTitle = "Mantora";
+
+enum class Icon { None, Information, Warning, Error, Question };
+
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  /// A message box with an OK button. An empty title means kAppTitle.
+  virtual void message(const std::string& text, const std::string& title, Icon icon) = 0;
+  /// A yes/no question; true for yes.
+  virtual bool ask_yes_no(const std::string& text, const std::string& title) = 0;
+  /// An input box; nullopt when cancelled. `masked` shows '*' for each
+  /// character typed.
+  virtual std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                               const std::string& default_text, bool masked) = 0;
+  /// File dialogs; `filter` in the form "Description|*.ext|Other|*.*".
+  /// nullopt when cancelled.
+  virtual std::optional<std::string> open_file(const std::string& title, const std::string& filter) = 0;
+  virtual std::optional<std::string> save_file(const std::string& title, const std::string& filter) = 0;
+  /// Lets the window process pending messages (repaint a caption).
+  virtual void process_events() = 0;
+
+  // Printers.
+  /// Device names of the installed printers, in the platform's order.
+  virtual std::vector<std::string> printers() = 0;
+  /// Prints one empty line on the printer at `index` and ends the job;
+  /// false when it could not print.
+  virtual bool print_empty_line(int index) = 0;
+};
+
+/// The title to show for a message: kAppTitle when `title` is empty.
+inline std::string title_or_app(const std::string& title) { return title.empty() ? kAppTitle : title; }
+
+}  // namespace mantora::ui
