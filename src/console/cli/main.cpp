@@ -1,15 +1,20 @@
 // main.cpp — the mantora command line.
 //
 //   mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT
+//   mantora demo-db PATH [--days N] [--schema old|current] [--seed S]
 //
-// Runs one Access SQL statement on a point-of-sale database and prints the
-// rows as tab-separated lines under a header line of column names, or
-// "rows affected: N". Errors go to standard error with exit status 1.
+// sql runs one Access SQL statement on a point-of-sale database and prints
+// the rows as tab-separated lines under a header line of column names, or
+// "rows affected: N". demo-db writes a new point-of-sale database filled with
+// a restaurant's demo data (encrypted when PATH ends in .accdb) and says what
+// it wrote. Errors go to standard error with exit status 1.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,8 @@
 #include "engine/jet/convert.h"
 #include "engine/jet/dates.h"
 #include "engine/jet/numbers.h"
+#include "posdb/builder.h"
+#include "posdb/demo.h"
 
 namespace {
 
@@ -27,7 +34,8 @@ using mantora::jet::Value;
 
 int usage() {
   std::cerr << "usage: mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT\n"
-               "       TYPE: text (default), int16, int32, single, double, date, bool\n";
+               "       TYPE: text (default), int16, int32, single, double, date, bool\n"
+               "       mantora demo-db PATH [--days N] [--schema old|current] [--seed S]\n";
   return 2;
 }
 
@@ -113,6 +121,79 @@ int run_sql(const std::vector<std::string>& args) {
   return 0;
 }
 
+// A whole number argument of demo-db; nullopt when it is not one.
+std::optional<long long> whole_number(const std::string& text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  for (char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  return std::stoll(text);
+}
+
+int run_demo_db(const std::vector<std::string>& args) {
+  std::string path;
+  mantora::posdb::DemoOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    bool has_value = i + 1 < args.size();
+    if (args[i] == "--days" && has_value) {
+      auto n = whole_number(args[++i]);
+      if (!n || *n > 100000) {
+        std::cerr << "mantora: --days needs a whole number of days (0 to 100000)\n";
+        return 2;
+      }
+      options.days = static_cast<int>(*n);
+    } else if (args[i] == "--seed" && has_value) {
+      auto n = whole_number(args[++i]);
+      if (!n) {
+        std::cerr << "mantora: --seed needs a whole number\n";
+        return 2;
+      }
+      options.seed = static_cast<uint64_t>(*n);
+    } else if (args[i] == "--schema" && has_value) {
+      std::string shape = args[++i];
+      if (shape == "old") options.shape = mantora::posdb::Shape::Old;
+      else if (shape == "current") options.shape = mantora::posdb::Shape::Current;
+      else {
+        std::cerr << "mantora: --schema is old or current\n";
+        return 2;
+      }
+    } else if (path.empty() && args[i].rfind("--", 0) != 0) {
+      path = args[i];
+    } else {
+      return usage();
+    }
+  }
+  if (path.empty()) return usage();
+  if (std::filesystem::exists(path)) {
+    std::cerr << "mantora: " << path << " already exists; demo-db writes a new file only\n";
+    return 1;
+  }
+  mantora::posdb::DemoSummary summary;
+  try {
+    auto db = mantora::posdb::create_database(path, options.shape);
+    summary = mantora::posdb::write_demo(*db, options);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(path + "-wal", ignored);
+    std::filesystem::remove(path + "-shm", ignored);
+    throw;
+  }
+  bool encrypted = mantora::posdb::is_accdb(path);
+  std::cout << "wrote " << path << "\n"
+            << "  encryption: " << (encrypted ? "yes (the point-of-sale database password)" : "none (plain file)") << "\n"
+            << "  schema: " << (options.shape == mantora::posdb::Shape::Old ? "old" : "current") << "\n"
+            << "  days of history: " << options.days << " (from " << mantora::jet::date_text_ymd(summary.first_day)
+            << "), open working day " << mantora::jet::date_text_ymd(summary.working_day) << "\n"
+            << "  invoices: " << summary.first_invoice << " to " << summary.next_invoice - 1 << ", next "
+            << summary.next_invoice << "\n"
+            << "  rows:\n";
+  for (const char* table : {"congen", "rvent", "movinv", "comandas", "comancyg", "cxpg", "konta", "insumos",
+                            "productos", "rzs", "terceros", "XX0100", "reservas", "program"})
+    std::cout << "    " << table << ": " << summary.count(table) << "\n";
+  std::cout << "    all tables: " << summary.total() << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +203,7 @@ int main(int argc, char** argv) {
     std::string verb = args[0];
     args.erase(args.begin());
     if (verb == "sql") return run_sql(args);
+    if (verb == "demo-db") return run_demo_db(args);
     return usage();
   } catch (const EngineError& e) {
     std::cerr << "Error " << e.number() << " (" << e.what() << ")\n";
