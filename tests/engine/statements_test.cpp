@@ -95,6 +95,8 @@ TEST_F(Statements, HostileStatementsFailCleanly) {
       "SELECT " + std::string(10000, '-') + "1",
       std::string("SELECT 1\0 FROM t", 16), "", ";", "SELECT", "SELECT * FROM", "UPDATE SET", "DELETE",
       "INSERT INTO XX0100 VALUES (", "SELECT * FROM (SELECT * FROM (SELECT", "SELECT 1 FROM XX0100 WHERE",
+      "ALTER TABLE XX0100 ADD COLUMN c TEXT(.5)", "SELECT TOP 99999999999999999999 * FROM XX0100",
+      "CREATE TABLE x (a TEXT(1e3))",
   };
   std::string big = "SELECT 1 FROM XX0100 WHERE NOMBRE IN (";
   while (big.size() < (1u << 20)) big += "'aaaaaaaaaa',";

@@ -118,6 +118,15 @@ class Parser {
     ~DepthGuard() { --p.depth_; }
   };
 
+  // A whole number written in the statement (TOP n, a column size), kept
+  // within what a 32-bit count can hold.
+  long long whole_number(const std::string& digits, const char* what) const {
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+      error(std::string("expected a whole number for ") + what);
+    if (digits.size() > 9) error(std::string("the number for ") + what + " is too large");
+    return std::stoll(digits);
+  }
+
   // ---- statements ----------------------------------------------------------
   std::unique_ptr<Select> select() {
     DepthGuard guard(*this);
@@ -127,7 +136,7 @@ class Parser {
     else accept_kw("ALL");
     if (accept_kw("TOP")) {
       if (cur().kind != TokenKind::Number) error("expected a number after TOP");
-      s->top = std::stoll(cur().text);
+      s->top = whole_number(cur().text, "TOP");
       advance();
       if (accept_kw("PERCENT")) s->top_percent = true;
     }
@@ -365,7 +374,7 @@ class Parser {
       if (accept_symbol("(")) {
         do {
           if (cur().kind != TokenKind::Number) error("expected a size");
-          def.type_args.push_back(std::stoi(cur().text.substr(0, 9)));
+          def.type_args.push_back(static_cast<int>(whole_number(cur().text, "a size")));
           advance();
         } while (accept_symbol(","));
         expect_symbol(")");
