@@ -98,7 +98,8 @@ sqlite3* Database::open_file(const std::string& path, const std::string& passwor
 }
 
 Database::Database(sqlite3* db, std::string path, std::string password)
-    : db_(db), path_(std::move(path)), password_(std::move(password)), catalog_(std::make_unique<Catalog>(db)) {}
+    : db_(db), path_(std::move(path)), password_(std::move(password)), catalog_(std::make_unique<Catalog>(db)),
+      last_(cache_.end()) {}
 
 std::unique_ptr<Database> Database::open(const std::string& path, const std::string& password) {
   sqlite3* db = open_file(path, password, false);
@@ -156,6 +157,7 @@ void Database::forget(Cached& c) {
 }
 
 void Database::evict_if_full() {
+  last_ = cache_.end();
   while (cache_.size() >= kCacheSize && !lru_.empty()) {
     auto it = cache_.find(lru_.back());
     if (it != cache_.end()) {
@@ -167,6 +169,7 @@ void Database::evict_if_full() {
 }
 
 void Database::schema_changed() {
+  last_ = cache_.end();
   catalog_->invalidate();
   for (auto& [sql, c] : cache_) forget(c);
   cache_.clear();
@@ -175,8 +178,8 @@ void Database::schema_changed() {
 
 // ---- running statements --------------------------------------------------------
 
+// The statement is in its reset state here: every run resets it when done.
 void Database::bind_params(sqlite3_stmt* stmt, const BoundStatement& b, const std::vector<jet::Value>& params) {
-  sqlite3_reset(stmt);
   int needed = static_cast<int>(b.slots.size());
   int given = static_cast<int>(params.size());
   // Parameters of an inlined stored query follow the statement's own.
@@ -393,11 +396,28 @@ int64_t Database::run_uncached(std::string_view sql, const std::vector<jet::Valu
   lru_.emplace_front(sql);
   c.lru = lru_.begin();
   auto [it, inserted] = cache_.emplace(std::string(sql), std::move(c));
+  last_ = it;
   return run_bound(it->second.bound, it->second.stmt, params, out, describe_only);
 }
 
 int64_t Database::run(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only) {
-  auto it = cache_.find(sql);
+  try {
+    return run_cached(sql, params, out, describe_only);
+  } catch (const EngineError&) {
+    throw;
+  } catch (const std::exception& e) {
+    // Anything else is a fault of the engine: report it like any failure
+    // rather than let it end the program.
+    throw EngineError(errc::kEngine, std::string("Internal error of the database engine: ") + e.what());
+  }
+}
+
+int64_t Database::run_cached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out,
+                             bool describe_only) {
+  // A loop runs the same text again and again: compare with the last one
+  // before hashing.
+  auto it = last_ != cache_.end() && last_->first == sql ? last_ : cache_.find(sql);
+  last_ = cache_.end();
   if (it != cache_.end()) {
     Cached& c = it->second;
     if (c.generation == catalog_->generation()) {
@@ -406,6 +426,7 @@ int64_t Database::run(std::string_view sql, const std::vector<jet::Value>& param
         throw EngineError(errc::kSyntaxStatement, "A SELECT returns rows: open it as a result set");
       if (c.bound.kind != BoundStatement::Kind::Query && out && !describe_only)
         throw EngineError(errc::kSyntaxStatement, "The statement returns no rows");
+      last_ = it;
       return run_bound(c.bound, c.stmt, params, out, describe_only);
     }
     forget(c);

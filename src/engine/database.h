@@ -107,6 +107,7 @@ class Database {
 
   /// Runs a statement; fills `out` when it returns rows.
   int64_t run(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
+  int64_t run_cached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
   int64_t run_uncached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
   int64_t run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const std::vector<jet::Value>& params,
                     ResultSet* out, bool describe_only);
@@ -122,6 +123,7 @@ class Database {
   std::unique_ptr<Catalog> catalog_;
   std::unordered_map<std::string, Cached, StringHash, std::equal_to<>> cache_;
   std::list<std::string> lru_;
+  std::unordered_map<std::string, Cached, StringHash, std::equal_to<>>::iterator last_;  // the last statement run
   int attach_counter_ = 0;
 };
 
