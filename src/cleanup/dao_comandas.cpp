@@ -1,0 +1,117 @@
+// dao_comandas.cpp — the working day kept in the order lines.
+#include "cleanup/dao_comandas.h"
+
+#include <optional>
+
+#include "engine/jet/dates.h"
+#include "engine/jet/numbers.h"
+
+namespace mantora::cleanup {
+
+using data::DAO_General;
+using data::Variant;
+
+std::string texto_fecha(const std::string& fecha) {
+  auto d = jet::parse_date(fecha);
+  if (!d || *d < 1) return "";  // a time alone is not a working date
+  return jet::date_text_ymd(static_cast<double>(static_cast<long long>(*d)));
+}
+
+void DAO_Comandas::limpiarTabla() {
+  dao_.comando("DELETE FROM COMANDAS WHERE NOMBREPRODUCTO <> 'Registro de Control'");
+}
+
+std::string DAO_Comandas::fechaTrabajo() {
+  auto rs = dao_.Query("SELECT Fecha FROM Comandas WHERE NombreProducto = 'Registro de Control'");
+  if (rs->bof() || rs->eof()) {
+    rs->close();
+    return "";
+  }
+  std::string fecha = texto_fecha(rs->field("Fecha").text());
+  rs->close();
+  return fecha;
+}
+
+void DAO_Comandas::CambiarSaldoInicial(double saldo) {
+  auto rs = dao_.Query("Select * from Comandas where NombreProducto = 'Registro de Control'");
+  if (!rs->bof() && !rs->eof() && rs->record_count() >= 1) {
+    rs->set_field("Valor", Variant(saldo));
+    rs->update();
+  }
+  rs->close();
+}
+
+bool DAO_Comandas::CambiarFecha(std::string& fecha) {
+  fecha = texto_fecha(fecha);
+  if (fecha.empty()) return false;
+  dao_.comando("UPDATE COMANDAS SET FECHA = #" + fecha + "# ");
+  dao_.comando("UPDATE COMANCYG SET FECHA = #" + fecha + "# ");
+  return true;
+}
+
+namespace {
+
+// A whole number read from a field; nothing for null or non-numbers.
+std::optional<int64_t> whole(const Variant& v) {
+  if (v.is_null() || v.is_empty()) return std::nullopt;
+  auto n = jet::parse_number(v.text());
+  if (!n) return std::nullopt;
+  return static_cast<int64_t>(jet::round_half_even(*n, 0));
+}
+
+}  // namespace
+
+void DAO_Comandas::InicializarIdFactura(int32_t idFactura) {
+  auto rs = dao_.Query(
+      "Select min(idfactura) as idFactura from Comandas where NombreProducto <> 'Registro de Control' and idFactura > 0 ");
+  std::optional<int64_t> first = rs->eof() ? std::nullopt : whole(rs->field("idFactura"));
+  rs->close();
+  if (!first) {
+    ui_.message("No hay facturas en el día de trabajo para renumerar", "Confirmacion de registro", ui::Icon::Information);
+    return;
+  }
+  int64_t shift = static_cast<int64_t>(idFactura) - *first;
+  dao_.comando("UPDATE COMANDAS SET IDFACTURA = idfactura + " + std::to_string(shift) + " " +
+               "WHERE valor <> 0 and idFactura <> 0 and nombreProducto <> 'Registro de Control' ");
+  dao_.comando("UPDATE comancyg SET IDFACTURA = idfactura + " + std::to_string(shift) + " " +
+               "WHERE nombreProducto = 'Descuentos en Ventas' ");
+  rs = dao_.Query(
+      "Select min(idfactura) as minIdFactura, max(idfactura) as maxIdFactura from Comandas where NombreProducto <> "
+      "'Registro de Control' and idFactura > 0 ");
+  std::optional<int64_t> min = rs->eof() ? std::nullopt : whole(rs->field("minIdFactura"));
+  std::optional<int64_t> max = rs->eof() ? std::nullopt : whole(rs->field("maxIdFactura"));
+  rs->close();
+  if (min && max)
+    dao_.comando("UPDATE COMANDAS SET IDFACTURA = " + std::to_string(*max + 1) + ", IDPRODUCTO = " +
+                 std::to_string(*min) + " " + "WHERE NOMBREPRODUCTO = 'Registro de Control'");
+  ui_.message("Factura inicial actualizada", "Confirmacion de registro", ui::Icon::Information);
+}
+
+void DAO_Comandas::setVentaHoraMesa(const std::string& codigo_sucursal) {
+  dao_.comando(
+      "INSERT INTO RVENT ( Concepto, NombreProducto, Valor, Fecha, Item ) "
+      "SELECT 'Ventas Hora' AS Concepto, Hour(HORA) AS H, Sum(Valor) AS SumaDeValor, Fecha, 200 AS Item "
+      "From congen "
+      "WHERE Concepto='Ventas' "
+      "GROUP BY Hour(HORA), Fecha "
+      "ORDER BY Fecha;");
+  dao_.comando(
+      "INSERT INTO RVENT ( Concepto, NombreProducto, Valor, Fecha, Item ) "
+      "SELECT 'Ventas Mesa' AS Concepto, idMesa, Sum(Valor) AS SumaDeValor, Fecha, 201 AS Item "
+      "From congen "
+      "WHERE Concepto='Ventas' "
+      "GROUP BY IdMesa, Fecha "
+      "ORDER BY Fecha;");
+  dao_.comando(
+      "INSERT INTO COMUNICACIONES ( Servicio, Tabla, Origen, Destino, Funcion, Enviado, Campo1,  Campo2,  Campo3,  "
+      "Campo4,  Campo5,  Campo6,  Campo7,  Campo8,  Campo9,  Campo10,  Campo11,  Campo12,  Campo13,  Campo14) "
+      "SELECT 2 as servicio, 7 as Tabla, '" +
+      DAO_General::ValidarSql(codigo_sucursal) +
+      "' AS Origen, '000000000000000' as Destino, 'A' as Funcion, False, id, Concepto, Nombreproducto, Cantidad, "
+      "Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, CostoP, CostoPePs "
+      "From rvent "
+      "WHERE CONCEPTO = 'Ventas Hora' OR CONCEPTO = 'Ventas Mesa' "
+      "ORDER BY Fecha;");
+}
+
+}  // namespace mantora::cleanup

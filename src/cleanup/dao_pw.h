@@ -1,0 +1,24 @@
+// dao_pw.h — Dao_Pw: the users of the point-of-sale program (PW, each also
+// a third party of TERCEROS) and the support technicians' own user.
+#pragma once
+
+#include "data/dao_general.h"
+#include "ui/ui.h"
+
+namespace mantora::cleanup {
+
+class Dao_Pw {
+ public:
+  Dao_Pw(data::DAO_General& dao, ui::Ui& ui) : dao_(dao), ui_(ui) {}
+
+  /// Creates the support user BRIVEL (third party 2) when PW is empty, or
+  /// rewrites the user with the lowest IDTERCERO as the support user; then
+  /// says so in "Creacion de Usuario".
+  void PrimerUsuario();
+
+ private:
+  data::DAO_General& dao_;
+  ui::Ui& ui_;
+};
+
+}  // namespace mantora::cleanup
