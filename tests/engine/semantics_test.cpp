@@ -131,7 +131,8 @@ TEST_F(Semantics, SelectIntoKeepsDeclaredTypes) {
   const TableInfo* info = db->catalog().table("t2");
   ASSERT_NE(info, nullptr);
   ASSERT_EQ(info->columns.size(), 7u);
-  EXPECT_TRUE(info->columns[0].type.counter);
+  EXPECT_FALSE(info->columns[0].type.counter);  // an auto-number is copied as a plain Long
+  EXPECT_EQ(info->columns[0].type.type, jet::Type::Long);
   EXPECT_EQ(info->columns[1].type.access_name(), "Text(50)");
   EXPECT_EQ(info->columns[2].type.type, jet::Type::Date);
   EXPECT_EQ(info->columns[5].type.type, jet::Type::Boolean);

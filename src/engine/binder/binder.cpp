@@ -256,7 +256,9 @@ ColumnType Binder::output_column_type(const Typed& t) {
     default:
       ct.type = t.type;
   }
-  ct.counter = t.counter;
+  // As in Access, a make-table query copies an auto-number as a plain Long:
+  // the new table has no key, so appends may repeat numbers.
+  ct.counter = false;
   return ct;
 }
 
