@@ -2,6 +2,11 @@
 //
 //   mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT
 //   mantora demo-db PATH [--days N] [--schema old|current] [--seed S]
+//   mantora run [CONTROL]... [options]     (see console/cli/run_command.h)
+//   mantora controls
+//
+// `--home DIR`, anywhere on the line, stands for the program's folder
+// (where `acceso` is read); it becomes the current directory.
 //
 // sql runs one Access SQL statement on a point-of-sale database and prints
 // the rows as tab-separated lines under a header line of column names, or
@@ -23,6 +28,7 @@
 #include "engine/jet/convert.h"
 #include "engine/jet/dates.h"
 #include "engine/jet/numbers.h"
+#include "console/cli/run_command.h"
 #include "posdb/builder.h"
 #include "posdb/demo.h"
 
@@ -35,7 +41,11 @@ using mantora::jet::Value;
 int usage() {
   std::cerr << "usage: mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT\n"
                "       TYPE: text (default), int16, int32, single, double, date, bool\n"
-               "       mantora demo-db PATH [--days N] [--schema old|current] [--seed S]\n";
+               "       mantora demo-db PATH [--days N] [--schema old|current] [--seed S]\n"
+               "       mantora run [CONTROL]... [--password P] [--set NAME=VALUE]... [--answer yes|no]...\n"
+               "                   [--input TEXT]... [--file PATH]... [--show NAME[.caption]]...\n"
+               "       mantora controls\n"
+               "       any form: --home DIR (the program's folder, where acceso is read)\n";
   return 2;
 }
 
@@ -198,10 +208,14 @@ int run_demo_db(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return usage();
   try {
+    std::string home = mantora::console::cli::take_home_option(args);
+    if (args.empty()) return usage();
     std::string verb = args[0];
     args.erase(args.begin());
+    if (verb == "run") return mantora::console::cli::run_command(args, std::cout, std::cerr, home);
+    if (!mantora::console::cli::enter_home(home, std::cerr)) return 1;
+    if (verb == "controls") return mantora::console::cli::controls_command(args, std::cout, std::cerr);
     if (verb == "sql") return run_sql(args);
     if (verb == "demo-db") return run_demo_db(args);
     return usage();

@@ -1,0 +1,15 @@
+// handlers.h — where the handlers of each group of operations are added to
+// the handler table. Each group's file defines one add_..._handlers
+// function; install_handlers() calls them all, once.
+#pragma once
+
+#include "console/inicio.h"
+
+namespace mantora::console {
+
+void add_window_handlers(Inicio::HandlerTable& table);  // BtnCerrar, the window itself
+
+/// The complete table (built on first use).
+Inicio::HandlerTable build_handler_table();
+
+}  // namespace mantora::console

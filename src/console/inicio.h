@@ -1,0 +1,141 @@
+// inicio.h — the console model `Inicio`: start-up, the state of every
+// control, and the handlers the controls run.
+//
+// The model knows no window: every dialog goes through the Ui port, and a
+// view (the Qt window, or the command line) shows the control states and
+// calls click()/set_text()/... as the technician acts. Handlers live in
+// files of their own (one per group of operations) and register themselves
+// in the handler table; a control without a handler is shown disabled.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <typeinfo>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/controls.h"
+#include "data/dao_general.h"
+#include "ui/ui.h"
+
+namespace mantora::console {
+
+/// What a control shows now.
+struct ControlState {
+  std::string caption;
+  std::string text;                  // text field, list text
+  int value = 0;                     // check box 0/1
+  std::vector<std::string> items;    // list items
+  int selected = -1;                 // list selection, -1 none
+  double date = 0;                   // date picker (Access day count)
+  bool enabled = true;
+  bool visible = true;
+  int minimum = 0, maximum = 100, progress = 0;   // progress bar
+  std::vector<std::string> grid_lines;            // grid: tab-separated cells per line
+};
+
+struct StartupOptions {
+  std::string home;  // the program's folder ("" = the executable's folder)
+  /// The clock (local time) used by the access password; tests set it.
+  std::function<std::tm()> clock;
+};
+
+/// Why start() stopped, when it did.
+enum class StartResult { Started, PasswordRefused, NoDatabase };
+
+class Inicio {
+ public:
+  Inicio(ui::Ui& ui, StartupOptions options);
+  ~Inicio();
+
+  /// Start-up: access password, `acceso`, the connection, the first page,
+  /// the load fills. On failure the reason was shown through the Ui and the
+  /// window is closed.
+  StartResult start();
+  /// The access password prompt; true when the answer was right. A wrong,
+  /// empty or cancelled answer shows "La clave Incorrecta" and gives false.
+  bool PedirClaveAcceso();
+  /// The window became active: origin code and activation fills.
+  void activate();
+
+  // What the technician does.
+  void click(const std::string& name);
+  void set_text(const std::string& name, const std::string& text);  // typed (key filter applies)
+  void set_date(const std::string& name, double date);
+  void select_item(const std::string& name, int index);
+  /// Check box value set as a user sets it: runs its click handler.
+  void check(const std::string& name, int value);
+  /// Check box value set from code: runs the click handler only when the
+  /// value changes (the fills rely on it).
+  void set_value(const std::string& name, int value);
+  /// Sets a check box without running its handler (mantora run --set).
+  void set_value_silently(const std::string& name, int value);
+
+  const ControlState& state(const std::string& name) const;
+  ControlState& mutable_state(const std::string& name);
+  void set_caption(const std::string& name, const std::string& caption);  // live: notifies the view
+  bool has_handler(const std::string& name) const;
+  bool closed() const { return closed_; }
+  /// Unloads the window (BtnCerrar): the program ends with it.
+  void close() { closed_ = true; }
+  int current_page() const { return current_page_; }
+
+  /// Called after a control's state changed (the view repaints it).
+  std::function<void(const std::string&)> on_change;
+
+  // Values held by the window.
+  std::string RutaBD, CarpetaBD, ArchivoBD, CodigoOrigen;
+  ui::Ui& ui() { return ui_; }
+  data::DAO_General& dao() { return *dao_; }
+
+  /// The table-group object of type T (constructed from the shared
+  /// DAO_General and the Ui), created on first use and kept until the
+  /// window closes.
+  template <class T>
+  T& group() {
+    auto it = groups_.find(typeid(T).name());
+    if (it == groups_.end())
+      it = groups_.emplace(typeid(T).name(), std::shared_ptr<void>(std::make_shared<T>(*dao_, ui_))).first;
+    return *static_cast<T*>(it->second.get());
+  }
+
+  /// Runs `op`; a read that fails inside it abandons it with a message
+  /// giving the error's number and description.
+  void guarded(const std::function<void()>& op);
+
+  using Handler = std::function<void(Inicio&)>;
+  using HandlerTable = std::map<std::string, Handler>;
+  /// The handler table: control name -> handler (see handlers.h).
+  static const HandlerTable& handlers();
+  /// Adds or replaces the handler of one control of this window only (the
+  /// control becomes enabled); tests use it to watch what runs.
+  void set_handler(const std::string& name, Handler handler);
+
+ private:
+  ui::Ui& ui_;
+  StartupOptions options_;
+  std::unique_ptr<data::DAO_General> dao_;
+  std::map<std::string, ControlState> states_;
+  HandlerTable handlers_;  // this window's copy of handlers()
+  int guard_depth_ = 0;    // nesting of guarded(): only the outermost catches
+  std::map<std::string, std::shared_ptr<void>> groups_;
+  bool closed_ = false;
+  int current_page_ = 0;
+
+  void run_handler(const std::string& name);
+  void changed(const std::string& name);
+};
+
+// Module functions.
+/// The program's folder (no trailing separator), made the current directory.
+std::string RutaAplicacion(const std::string& home_override = "");
+/// Lines of a text file plus one empty entry; three empty entries when the
+/// file cannot be read. UTF-8, else Windows-1252.
+std::vector<std::string> LeerArchivo(const std::string& path);
+/// Key filter: digits, the comma and Backspace (8) pass; others become 0.
+bool SoloNumeros(int& key);
+
+}  // namespace mantora::console

@@ -1,0 +1,66 @@
+// console_fixture.h — a program folder for console tests: a temporary home
+// with an `acceso` file, a small database, a fixed clock, and the current
+// directory put back afterwards (start-up moves into the home folder).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/database.h"
+#include "engine/test_db.h"
+
+namespace mantora::console::testing {
+
+/// A local time of day on some date.
+inline std::tm at(int hour, int minute) {
+  std::tm t{};
+  t.tm_year = 124;
+  t.tm_mon = 2;
+  t.tm_mday = 7;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  return t;
+}
+
+class ConsoleHome : public ::testing::Test {
+ protected:
+  ConsoleHome() : saved_cwd_(std::filesystem::current_path()) {}
+  ~ConsoleHome() override { std::filesystem::current_path(saved_cwd_); }
+
+  /// The home folder, without a trailing separator.
+  std::string home() const { return std::filesystem::path(dir.file("x")).parent_path().string(); }
+  std::string file(const std::string& name) const { return dir.file(name); }
+
+  /// Writes `acceso` with exactly these bytes.
+  void write_acceso(const std::string& bytes) const {
+    std::ofstream(file("acceso"), std::ios::binary) << bytes;
+  }
+  /// A new database file in the home folder, encrypted for .accdb.
+  std::string make_database(const std::string& name) const {
+    bool accdb = name.size() >= 6 && name.substr(name.size() - 6) == ".accdb";
+    auto db = engine::Database::create(file(name), accdb ? engine::kDatabasePassword : "");
+    db->execute("CREATE TABLE XX0100 (NOMBRE TEXT(50), DESCRIPCION TEXT(50), VR TEXT(255), Vr2 LONG)");
+    db->execute("INSERT INTO XX0100 VALUES ('Clave', 'K1', '0', 0)");
+    return file(name);
+  }
+  /// The names in the home folder, sorted.
+  std::vector<std::string> home_listing() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(home())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  engine::testing::TempDir dir;
+
+ private:
+  std::filesystem::path saved_cwd_;
+};
+
+}  // namespace mantora::console::testing
