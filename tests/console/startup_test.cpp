@@ -31,7 +31,7 @@ class Startup : public testing::ConsoleHome {
 
 const char* kPrompt = "[Mantora]  Ingrese el Password  -> ";
 
-TEST_F(Startup, PasswordIsMinutesThenHourAtTheMomentOfTheCheck) {
+TEST_F(Startup, PasswordFollowsTheClockAtTheMomentOfTheCheck) {
   make_database("pos.mdb");
   write_acceso(file("pos.mdb") + "\n");
   struct Case { int hour, minute; const char* answer; bool accepted; };
