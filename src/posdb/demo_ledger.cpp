@@ -89,7 +89,7 @@ class History {
     purchases(rng, date);
     expenses(rng, date);
     transfers(rng);
-    if (rng.percent(10)) goods_return(rng);
+    if (rng.percent(10) || index % 9 == 4) goods_return(rng);
 
     for (LedgerLine& l : lines_) {
       write_congen(l, date);
