@@ -1,5 +1,6 @@
 // main.cpp — the mantora command line.
 //
+//   mantora                                the window (console/qt)
 //   mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT
 //   mantora demo-db PATH [--days N] [--schema old|current] [--seed S]
 //   mantora run [CONTROL]... [options]     (see console/cli/run_command.h)
@@ -29,6 +30,9 @@
 #include "engine/jet/dates.h"
 #include "engine/jet/numbers.h"
 #include "console/cli/run_command.h"
+#ifdef MANTORA_WITH_QT
+#include "console/qt/window_app.h"
+#endif
 #include "posdb/builder.h"
 #include "posdb/demo.h"
 
@@ -210,7 +214,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   try {
     std::string home = mantora::console::cli::take_home_option(args);
-    if (args.empty()) return usage();
+    if (args.empty()) {
+#ifdef MANTORA_WITH_QT
+      return mantora::console::qt::run_window(argc, argv, home);  // no verb: the window
+#else
+      return usage();
+#endif
+    }
     std::string verb = args[0];
     args.erase(args.begin());
     if (verb == "run") return mantora::console::cli::run_command(args, std::cout, std::cerr, home);
