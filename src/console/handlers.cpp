@@ -13,6 +13,9 @@ void add_window_handlers(Inicio::HandlerTable& table) {
 Inicio::HandlerTable build_handler_table() {
   Inicio::HandlerTable table;
   add_window_handlers(table);
+  add_settings_handlers(table);
+  add_workday_handlers(table);
+  add_printer_handlers(table);
   return table;
 }
 

@@ -7,7 +7,10 @@
 
 namespace mantora::console {
 
-void add_window_handlers(Inicio::HandlerTable& table);  // BtnCerrar, the window itself
+void add_window_handlers(Inicio::HandlerTable& table);    // BtnCerrar, the window itself
+void add_settings_handlers(Inicio::HandlerTable& table);  // settings, modules, configuration reset
+void add_workday_handlers(Inicio::HandlerTable& table);   // working day, support user
+void add_printer_handlers(Inicio::HandlerTable& table);   // printer test
 
 /// The complete table (built on first use).
 Inicio::HandlerTable build_handler_table();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "console/fills.h"
 #include "engine/error.h"
 #include "engine/jet/dates.h"
 
@@ -92,12 +93,11 @@ StartResult Inicio::start() {
     return StartResult::NoDatabase;
   }
   current_page_ = 0;
+  fill_at_load(*this);
   return StartResult::Started;
 }
 
-void Inicio::activate() {
-  // Nothing is refreshed at activation yet.
-}
+void Inicio::activate() { fill_at_activation(*this); }
 
 const ControlState& Inicio::state(const std::string& name) const {
   auto it = states_.find(name);

@@ -19,6 +19,7 @@
 
 #include "console/controls.h"
 #include "data/dao_general.h"
+#include "settings/dao_xx0100.h"
 #include "ui/ui.h"
 
 namespace mantora::console {
@@ -88,6 +89,8 @@ class Inicio {
 
   // Values held by the window.
   std::string RutaBD, CarpetaBD, ArchivoBD, CodigoOrigen;
+  /// The printer settings shown in cboImpresora (rebuilt at activation).
+  std::vector<settings::DatosImpresora> impresoras;
   ui::Ui& ui() { return ui_; }
   data::DAO_General& dao() { return *dao_; }
 

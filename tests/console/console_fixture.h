@@ -14,6 +14,7 @@
 
 #include "engine/database.h"
 #include "engine/test_db.h"
+#include "posdb/builder.h"
 
 namespace mantora::console::testing {
 
@@ -41,12 +42,15 @@ class ConsoleHome : public ::testing::Test {
   void write_acceso(const std::string& bytes) const {
     std::ofstream(file("acceso"), std::ios::binary) << bytes;
   }
-  /// A new database file in the home folder, encrypted for .accdb.
+  /// A new point-of-sale database in the home folder (encrypted for
+  /// .accdb) with the system key, the branch code and the control row of
+  /// a working day on 7 March 2024.
   std::string make_database(const std::string& name) const {
-    bool accdb = name.size() >= 6 && name.substr(name.size() - 6) == ".accdb";
-    auto db = engine::Database::create(file(name), accdb ? engine::kDatabasePassword : "");
-    db->execute("CREATE TABLE XX0100 (NOMBRE TEXT(50), DESCRIPCION TEXT(50), VR TEXT(255), Vr2 LONG)");
-    db->execute("INSERT INTO XX0100 VALUES ('Clave', 'K1', '0', 0)");
+    auto db = posdb::create_database(file(name), posdb::Shape::Current);
+    db->execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave', 'K1', '0', 0)");
+    db->execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Codigo Sucursales y Agencias', '001', '0', 0)");
+    db->execute("INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
+                "VALUES ('Registro de Control', #2024/03/07#, 0, 1, 1)");
     return file(name);
   }
   /// The names in the home folder, sorted.

@@ -88,7 +88,7 @@ TEST_F(Run, SetsControlsAsATechnicianWouldAndShowsThem) {
             0);
   EXPECT_EQ(out_lines(), (std::vector<std::string>{
                              kPrompt + "****", "TextIdFactura=123", "TextClave=Sucursal 1", "chkNumeracionServer=1",
-                             "chkWeb=0", "fecha=07/03/2024", "cboMes=Marzo", "BtnCerrar.caption=Cerrar",
+                             "chkWeb=1", "fecha=07/03/2024", "cboMes=Marzo", "BtnCerrar.caption=Cerrar",
                              "cmdPucAB(3).caption=Panel Ferreteria", "TextBaseCaja=0", "msgListaSucAgen="}));
 }
 

@@ -199,17 +199,17 @@ TEST_F(Startup, FailedQueryInsideAHandlerIsShownAndEndsIt) {
   ui.clear();
   bool went_on = false;
   w->set_handler("Command11", [&](Inicio& self) {
-    self.dao().Query("SELECT * FROM rvent");
+    self.dao().Query("SELECT * FROM NoExiste");
     went_on = true;
   });
   w->click("Command11");
   EXPECT_FALSE(went_on);
   ASSERT_EQ(ui.lines().size(), 1u);
   EXPECT_EQ(ui.lines()[0].rfind("[Mantora] Error 3078 (", 0), 0u) << ui.lines()[0];
-  EXPECT_NE(ui.lines()[0].find("rvent"), std::string::npos) << ui.lines()[0];
+  EXPECT_NE(ui.lines()[0].find("NoExiste"), std::string::npos) << ui.lines()[0];
   // A failed statement is reported by comando itself and the handler goes on.
   w->set_handler("Command11", [&](Inicio& self) {
-    EXPECT_EQ(self.dao().comando("DELETE FROM rvent"), -1);
+    EXPECT_EQ(self.dao().comando("DELETE FROM NoExiste"), -1);
     went_on = true;
   });
   ui.clear();

@@ -1,0 +1,88 @@
+// fills.cpp — showing the installation's state in the controls.
+#include "console/fills.h"
+
+#include "cleanup/dao_comandas.h"
+#include "engine/jet/dates.h"
+#include "settings/dao_xx0100.h"
+
+namespace mantora::console {
+
+using settings::DAO_XX0100;
+
+namespace {
+
+int box(int value) { return value != 0 ? 1 : 0; }
+
+void set_text(Inicio& w, const std::string& name, const std::string& text) {
+  w.mutable_state(name).text = text;
+  w.set_caption(name, w.state(name).caption);  // notifies the view
+}
+
+void set_date(Inicio& w, const std::string& name, double date) {
+  w.mutable_state(name).date = date;
+  w.set_caption(name, w.state(name).caption);
+}
+
+}  // namespace
+
+void fill_at_load(Inicio& w) {
+  w.guarded([&] {
+    DAO_XX0100& xx = w.group<DAO_XX0100>();
+    set_text(w, "TextClave", xx.GetClave());
+    w.set_value("chkDomicilio", xx.getModulo("Domicilio") ? 1 : 0);
+    w.set_value("chkInventario", xx.getModulo("Inventario") ? 1 : 0);
+    w.set_value("chkCreditos", xx.getModulo("Creditos") ? 1 : 0);
+    w.set_value("chkContabilidad", xx.getModulo("Contabilidad") ? 1 : 0);
+    w.set_value("chkReservas", xx.getModulo("Reservas") ? 1 : 0);
+    w.set_value("chkWeb", xx.getConsultaWeb() == 0 ? 0 : 1);
+  });
+}
+
+void fill_at_activation(Inicio& w) {
+  w.guarded([&] {
+    DAO_XX0100& xx = w.group<DAO_XX0100>();
+    w.CodigoOrigen = xx.GetClave() + xx.GetIdSyA();
+
+    // 1. The working date.
+    std::string fecha = w.group<cleanup::DAO_Comandas>().fechaTrabajo();
+    if (auto d = jet::parse_date(fecha)) {
+      set_date(w, "fecha", *d);
+      set_date(w, "dttpFechaRecalculoRvent", *d);
+      set_date(w, "dtpRevisionFecha", *d);
+      jet::DateParts p = jet::date_parts(*d);
+      w.mutable_state("cboMes").selected = p.month - 1;
+      w.mutable_state("cboMes").text = month_names()[p.month - 1];
+      set_text(w, "cboMes", month_names()[p.month - 1]);
+      set_text(w, "txtAnio", std::to_string(p.year));
+    }
+    // 2. Check boxes from the settings.
+    w.set_value("chkAvisoNoConexion", xx.getVariable("Mostrar aviso de no conexion") == "0" ? 0 : 1);
+    w.set_value("chkComandaTablet", box(xx.getComandaTablet()));
+    w.set_value("chkNumeracioncuentasAbiertas", box(xx.getNumeracionCuentasAbiertas()));
+    w.set_value("chkValesPromocion", box(xx.getValePromocion()));
+    w.set_value("chkCantidadBascula", box(xx.getOperacionActiva("Cantidad Bascula")));
+    w.set_value("chkBloquearRemisionRemota", box(xx.getOperacionActiva("Bloquear Remision Remota")));
+    w.set_value("chkAnulaFacturas", box(xx.getOperacionActiva("Anula facturas")));
+    w.set_value("chkFechaPagoCreditoVentas", box(xx.getOperacionActiva("Fecha Pago Credito Ventas")));
+    // 3. Text fields.
+    set_text(w, "txtDireccionTeamViewer", xx.getDireccionTeamViewer());
+    set_text(w, "txtDireccionWamp", xx.getDireccionWamp());
+    set_text(w, "txtNombreSyA", xx.getNombreSyA());
+    set_text(w, "txtCodigoSyA", xx.getCodigoSyA());
+    set_text(w, "TextIdFactura", std::to_string(xx.getIdFacturaSiguiente()));
+    set_text(w, "txtNumeracionF2", std::to_string(xx.getDocumentoFacturaF2()));
+    // 4. The printer list.
+    w.impresoras = xx.ListarImpresoras(w.ui().printers());
+    ControlState& list = w.mutable_state("cboImpresora");
+    list.items.clear();
+    for (const settings::DatosImpresora& p : w.impresoras) list.items.push_back(p.dispositivo);
+    list.selected = -1;
+    w.set_caption("cboImpresora", list.caption);
+    // 5. Electronic invoicing.
+    set_text(w, "txtPrefijoFE", xx.getVariable("PrefijoFE"));
+    set_text(w, "txtFInicialFE", xx.getVariable("Factura Inicial FE"));
+    set_text(w, "txtFFinalFE", xx.getVariable("Factura Final FE"));
+  });
+}
+
+}  // namespace mantora::console
