@@ -214,9 +214,9 @@ void MainWindow::build_section(QBoxLayout* into, const std::vector<std::string>&
       form->addWidget(field, form_rows, 1);
       if (button) form->addWidget(button, form_rows, 2);
       ++form_rows;
-    } else if (kind == ControlKind::Button && (!def->label.empty() || columns == 1)) {
-      // A button with a label of its own, or a lone button of a one-column
-      // box: in the buttons' column of the rows, "label | button".
+    } else if (kind == ControlKind::Button && (!def->label.empty() || (form && columns == 1))) {
+      // A button with a label of its own, or a lone button after the rows of
+      // a one-column box: in the buttons' column of the rows, "label | button".
       new_form();
       QWidget* button = build_control(*def, parent);
       add_label(def->label, button);

@@ -96,7 +96,6 @@ Section frame_layout(const std::string& frame) {
       {"frmModulos",
        {{"chkDomicilio", "chkWeb", "chkReservas", "chkContabilidad", "chkCreditos", "chkInventario",
          "chkFacturacion", "cmdActivarTodas"}, 2}},
-      {"frmModo", {{}, 1}},
       {"FrmRemoto",
        {{"lblConfiguracionLocal", "chkTerminalCliente", "chkSucursalDependiente", "txtCodigoTerminal",
          "lblConfiguracionServidor", "chkServidorUnoUno", "chkServidorUnoMuchos", "txtCodigoServidor",
