@@ -110,12 +110,13 @@ void current_only(Context& ctx) {
                  text("Volveria"), whole(ctx.first_invoice + i)});
     }
   }
-  if (TableWriter* w = ctx.writer("OrdenCompra", {"Codigo", "Nombre", "Referencia", "Saldo", "stockMin", "stockMax",
+  if (TableWriter* w = ctx.writer("OrdenCompra", {"id", "Codigo", "Nombre", "Referencia", "Saldo", "stockMin", "stockMax",
                                                   "Compra", "Valor", "Unidad", "Fecha", "Hora", "Responsable",
                                                   "Documento", "inventario"})) {
+    int64_t id = 0;
     for (const char* code : {"10001", "10002", "10008"}) {
       const Item* i = ctx.catalog.item(code);
-      w->insert({text(i->code), text(i->name), text(""), number(i->stock_min), number(i->stock_min),
+      w->insert({whole(++id), text(i->code), text(i->name), text(""), number(i->stock_min), number(i->stock_min),
                  number(i->stock_max), number(i->stock_max - i->stock_min),
                  number((i->stock_max - i->stock_min) * i->cost), text(i->measure), day(ctx.today), day(clock(7, 30)),
                  text("ANDREA"), whole(1), text("Semanal")});

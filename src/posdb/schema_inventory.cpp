@@ -183,12 +183,13 @@ TablePlan movinvhoy() {
 
 // Purchase orders, shaped by the upgrade from movinv: the stock figures take
 // the type of movinv.Cantidad, Responsable and inventario that of Detalle,
-// Documento that of Item; Referencia comes from an empty text literal.
+// Documento that of Item; Referencia comes from an empty text literal. The
+// make-table query copies the auto-number ID as a plain number.
 TablePlan orden_compra() {
   return {
       "OrdenCompra", false, true,
       {
-          added("id", "COUNTER"),
+          added("id", "LONG"),
           added("Codigo", "VARCHAR(50)"),
           added("Nombre", "VARCHAR(200)"),
           added("Referencia", "VARCHAR(255)"),

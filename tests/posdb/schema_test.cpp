@@ -685,7 +685,8 @@ TEST(Upgrade, OrdenCompraTakesTheTypesOfMovinv) {
     const ColumnDef* s = find_column(*movinv, source);
     ASSERT_NE(c, nullptr) << column;
     ASSERT_NE(s, nullptr) << source;
-    EXPECT_EQ(c->type, s->type) << column;
+    // A make-table query copies an auto-number as a plain Long.
+    EXPECT_EQ(c->type, s->type == "COUNTER" ? "LONG" : s->type) << column;
   }
   ASSERT_NE(find_column(*orden, "Referencia"), nullptr);
   EXPECT_EQ(orden->columns.size(), from.size() + 1);

@@ -71,10 +71,6 @@ const Difference kKnownDifferences[] = {
     // never gets them. A database of the current program has them.
     {"ComandaHistorica", "Documento", "", "copied from comandas before step 35 adds it"},
     {"ComandaHistorica", "Referido", "", "copied from comandas before step 39 adds it"},
-    // SELECT ... INTO copies the auto-number column as an auto-number key;
-    // the current program's history table keeps the order lines' own
-    // numbers, which may repeat (see the engine issue list).
-    {"ComandaHistorica", "IdComanda", "AutoNumber", "SELECT INTO keeps the auto-number as a unique key"},
 };
 
 class UpgradeOfOldDatabase : public ::testing::Test {
