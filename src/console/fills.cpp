@@ -13,14 +13,15 @@ namespace {
 
 int box(int value) { return value != 0 ? 1 : 0; }
 
+// Fills set what the control shows without running any handler.
 void set_text(Inicio& w, const std::string& name, const std::string& text) {
   w.mutable_state(name).text = text;
-  w.set_caption(name, w.state(name).caption);  // notifies the view
+  w.changed(name);
 }
 
 void set_date(Inicio& w, const std::string& name, double date) {
   w.mutable_state(name).date = date;
-  w.set_caption(name, w.state(name).caption);
+  w.changed(name);
 }
 
 }  // namespace
@@ -51,7 +52,6 @@ void fill_at_activation(Inicio& w) {
       set_date(w, "dtpRevisionFecha", *d);
       jet::DateParts p = jet::date_parts(*d);
       w.mutable_state("cboMes").selected = p.month - 1;
-      w.mutable_state("cboMes").text = month_names()[p.month - 1];
       set_text(w, "cboMes", month_names()[p.month - 1]);
       set_text(w, "txtAnio", std::to_string(p.year));
     }
@@ -77,7 +77,7 @@ void fill_at_activation(Inicio& w) {
     list.items.clear();
     for (const settings::DatosImpresora& p : w.impresoras) list.items.push_back(p.dispositivo);
     list.selected = -1;
-    w.set_caption("cboImpresora", list.caption);
+    w.changed("cboImpresora");
     // 5. Electronic invoicing.
     set_text(w, "txtPrefijoFE", xx.getVariable("PrefijoFE"));
     set_text(w, "txtFInicialFE", xx.getVariable("Factura Inicial FE"));

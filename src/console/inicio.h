@@ -86,6 +86,9 @@ class Inicio {
 
   /// Called after a control's state changed (the view repaints it).
   std::function<void(const std::string&)> on_change;
+  /// Tells the view that a control's state was changed directly (through
+  /// mutable_state).
+  void changed(const std::string& name);
 
   // Values held by the window.
   std::string RutaBD, CarpetaBD, ArchivoBD, CodigoOrigen;
@@ -129,7 +132,6 @@ class Inicio {
   int current_page_ = 0;
 
   void run_handler(const std::string& name);
-  void changed(const std::string& name);
 };
 
 // Module functions.

@@ -9,31 +9,11 @@
 #include <system_error>
 
 #include "console/inicio.h"
+#include "engine/jet/text.h"
 
 namespace mantora::console {
 
 namespace {
-
-// Unicode code points of the Windows-1252 bytes 0x80..0x9F; the five bytes
-// the code page leaves undefined keep their own value, as Windows does.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-void append_utf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // Length of the well-formed UTF-8 sequence starting at s[i], or 0 when the
 // bytes there are not one (overlong forms and surrogates included).
@@ -70,7 +50,7 @@ std::string to_utf8(const std::string& bytes) {
       continue;
     }
     unsigned char b = static_cast<unsigned char>(bytes[i++]);
-    append_utf8(out, b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : static_cast<char32_t>(b));
+    out += jet::windows1252_char(b);
   }
   return out;
 }

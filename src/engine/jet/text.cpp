@@ -379,4 +379,17 @@ std::string char_substr(std::string_view text, size_t start, size_t count) {
   return std::string(text.substr(from, i - from));
 }
 
+std::string windows1252_char(unsigned char byte) {
+  // Code points of the bytes 0x80..0x9F (0: undefined in the code page).
+  static constexpr char16_t kHigh[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+                                         0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+  uint32_t cp = byte;
+  if (byte >= 0x80 && byte < 0xA0 && kHigh[byte - 0x80] != 0) cp = kHigh[byte - 0x80];
+  std::string out;
+  encode(cp, out);
+  return out;
+}
+
 }  // namespace mantora::jet

@@ -19,6 +19,10 @@ int compare_text(std::string_view a, std::string_view b);
 /// "[!x]").
 bool like(std::string_view text, std::string_view pattern);
 
+/// The character of one byte in the Windows-1252 code page, as UTF-8; the
+/// bytes the code page leaves undefined keep their own value.
+std::string windows1252_char(unsigned char byte);
+
 /// VB UCase / LCase on UTF-8 text (letters with accents keep their accent).
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);

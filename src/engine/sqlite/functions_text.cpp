@@ -165,29 +165,10 @@ void fn_space(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   result_text(ctx, std::string(static_cast<size_t>(n), ' '));
 }
 
-// Windows-1252 characters 0x80..0x9F (0 where the code page has none):
 // Chr and String codes above 127 are read in the shop's code page.
-const char16_t kCp1252[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                              0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-                              0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                              0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
 std::string char_of_code(int64_t code) {
   if (code < 0 || code > 255) invalid_call("character code " + std::to_string(code) + " is not between 0 and 255");
-  uint32_t cp = static_cast<uint32_t>(code);
-  if (cp >= 0x80 && cp < 0xA0 && kCp1252[cp - 0x80] != 0) cp = kCp1252[cp - 0x80];
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
+  return jet::windows1252_char(static_cast<unsigned char>(code));
 }
 
 void fn_string(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
