@@ -63,6 +63,7 @@ class History {
       one_day(date, rng, d);
     }
     write_months();
+    set_stock_levels();
   }
 
  private:
@@ -86,7 +87,8 @@ class History {
     std::sort(times.begin(), times.end());
     for (double t : times) invoice(rng, t);
 
-    purchases(rng, date);
+    consume(rng);
+    purchases(rng);
     expenses(rng, date);
     transfers(rng);
     if (rng.percent(10) || index % 9 == 4) goods_return(rng);
@@ -230,14 +232,43 @@ class History {
 
   // ---- purchases, expenses, transfers, returns ---------------------------------
 
-  void purchases(Rng& rng, double date) {
-    int count = static_cast<int>(rng.between(3, 6));
-    for (int i = 0; i < count; ++i) {
-      Item* item = ctx_.catalog.item(rng.pick(stocked_));
-      double quantity;
-      if (item->measure == "Kilo" || item->measure == "Litro") quantity = static_cast<double>(rng.between(2, 15));
-      else if (item->size > 1) quantity = item->size * static_cast<double>(rng.between(1, 4));
-      else quantity = static_cast<double>(rng.between(10, 60));
+  // What the day's sales and side dishes took from the stocked items.
+  void consume(Rng& rng) {
+    used_.clear();
+    for (const LedgerLine& l : lines_) {
+      if (l.concept_name != "Ventas") continue;
+      const Item* item = ctx_.catalog.item(l.product_code);
+      if (!item) continue;
+      if (item->group != 0) used_[item->code] += l.quantity;  // sold as bought
+      else explode(item->code, l.quantity, used_);
+    }
+    sides_.clear();
+    for (int i = static_cast<int>(rng.between(1, 2)); i > 0; --i) {
+      const Item* side = ctx_.catalog.item(rng.percent(50) ? "10006" : "10007");
+      double quantity = 0.25 * static_cast<double>(rng.between(1, 8));
+      used_[side->code] += quantity;
+      // The program stored side dishes with either sign.
+      sides_.push_back({side, rng.percent(70) ? quantity : -quantity});
+    }
+    for (const std::string& code : stocked_) {
+      double today = used_.count(code) ? used_[code] : 0;
+      double& average = average_use_[code];
+      average = first_day_ ? today : 0.8 * average + 0.2 * today;
+      balance_[code] -= today;
+    }
+    first_day_ = false;
+  }
+
+  // Stock bought back when it runs low: enough for about five days.
+  void purchases(Rng& rng) {
+    for (const std::string& code : stocked_) {
+      Item* item = ctx_.catalog.item(code);
+      double average = average_use_[code];
+      double& balance = balance_[code];
+      if (average <= 0 || balance >= 2 * average) continue;
+      double want = 5 * average - balance;
+      double step = item->measure == "Mililitro" ? item->size : 1;  // bottles are bought whole
+      double quantity = std::ceil(want / step) * step;
       double value = round_to(quantity * item->cost * (0.95 + 0.13 * static_cast<double>(rng.below(100)) / 100), 100);
       bool taxed = item->category == "Bebidas" || item->category == "Licores" || item->category == "Granos";
       const Person& supplier = supplier_of(item->supplier);
@@ -261,6 +292,7 @@ class History {
       l.state = "Cancelado";
       add(l);
       bought_.push_back({item, quantity, value / quantity, supplier.id, l.time});
+      balance += quantity;
     }
   }
 
@@ -415,25 +447,37 @@ class History {
       }
     }
 
-    // Side dishes given away, stored with either sign as the program did.
-    for (int i = static_cast<int>(rng.between(1, 2)); i > 0; --i) {
-      const Item* side = ctx_.catalog.item(rng.percent(50) ? "10006" : "10007");
-      double quantity = 0.25 * static_cast<double>(rng.between(1, 8));
-      movement(side->code, side->name, "Consumo Acompañamiento", 6, clock(20, 0), date,
-               rng.percent(70) ? quantity : -quantity, "Acompañamiento", "CARLOS", 0, side->measure, "", "0");
-    }
+    for (const auto& [side, quantity] : sides_)
+      movement(side->code, side->name, "Consumo Acompañamiento", 6, clock(20, 0), date, quantity, "Acompañamiento",
+               "CARLOS", 0, side->measure, "", "0");
 
-    // A stock count every week, on the last day of it.
+    // A stock count every week, on the last day of it: what is left, less
+    // a little waste.
     if (index % 7 == 6) {
       for (const std::string& code : stocked_) {
         Item* i = ctx_.catalog.item(code);
-        double counted = std::round((i->stock_min + static_cast<double>(rng.below(1000)) / 1000 *
-                                                      (i->stock_max - i->stock_min)) * 100) / 100;
+        double& balance = balance_[code];
+        double waste = static_cast<double>(rng.below(30)) / 1000;
+        double scale = i->measure == "Unidad" ? 1 : 100;  // units are counted whole
+        double counted = std::max(0.0, std::floor(balance * (1 - waste) * scale) / scale);
         movement(code, i->name, "Inventario Fisico", 5, clock(23, 45), date, counted, "Conteo semanal", "ANDREA",
                  i->cost, i->measure, "", "0");
         i->counted_on = date;
         i->counted = counted;
+        balance = counted;
       }
+    }
+  }
+
+  // The stock levels of each item follow what it is used a day.
+  void set_stock_levels() {
+    for (const std::string& code : stocked_) {
+      Item* i = ctx_.catalog.item(code);
+      double average = average_use_[code];
+      if (average <= 0) continue;
+      double step = i->measure == "Mililitro" ? i->size : 1;
+      i->stock_min = std::ceil(2 * average / step) * step;
+      i->stock_max = std::ceil(6 * average / step) * step;
     }
   }
 
@@ -539,6 +583,9 @@ class History {
   std::vector<LedgerLine> lines_;
   std::vector<Bought> bought_;
   std::vector<std::pair<const Person*, double>> credit_sales_;
+  std::map<std::string, double> used_, average_use_, balance_;  // per stocked item
+  std::vector<std::pair<const Item*, double>> sides_;
+  bool first_day_ = true;
   std::map<double, Month> months_;
   bool last_day_ = false;
 };
