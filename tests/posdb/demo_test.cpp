@@ -129,6 +129,12 @@ TEST_F(Demo, StockItemsCoverTheKindsTheInventoryReads) {
       {"side dishes", "SELECT COUNT(*) FROM movinv WHERE Concepto = 'Consumo Acompañamiento'"},
   };
   for (const Case& c : cases) EXPECT_GT(count(c.sql), 0) << c.what;
+  // Purchases follow use: no item the kitchen or the bar uses closes below
+  // zero, and the closing balances are known for every stocked item.
+  EXPECT_EQ(number(f().scalar("SELECT COUNT(*) FROM SaldoInsumosUltimoCierre AS S INNER JOIN insumos AS I "
+                              "ON CSTR(S.CODIGO) = I.Codigo WHERE I.Inventario <> 0 AND S.SALDO < 0",
+                              {Value::string("")})),
+            0);
   // The last count of an item is its latest "Inventario" movement.
   EXPECT_EQ(count("SELECT COUNT(*) FROM insumos AS i INNER JOIN UltimoRegistroInventario AS u ON CSTR(u.CODIGO) = i.Codigo "
                   "WHERE u.SALDO <> i.UInvC"),
