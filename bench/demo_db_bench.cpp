@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
               summary.total() / (seconds - schema_seconds));
   for (const auto& [table, rows] : summary.rows)
     std::printf("  %-18s %10lld\n", table.c_str(), static_cast<long long>(rows));
-  std::printf("ledger lines a day: %.0f\n", options.days ? summary.count("congen") / static_cast<double>(options.days) : 0.0);
+  double per_day = options.days ? summary.count("congen") / static_cast<double>(options.days) : 0.0;
+  std::printf("ledger lines a day: %.0f\n", per_day);
   std::printf("file size: %.1f MB\n", static_cast<double>(std::filesystem::file_size(path)) / (1024 * 1024));
   std::filesystem::remove_all(folder);
   return 0;

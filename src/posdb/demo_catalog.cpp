@@ -94,7 +94,8 @@ void menu(Context& ctx) {
 
   TableWriter* ingredients = ctx.writer("ingredientes", {"CODIGO", "NOMBRE", "Medida", "CANTIDAD"});
   for (const Item& i : cat.items)
-    if (i.type == "Materia Prima" && i.size == 1) ingredients->insert({text(i.code), text(i.name), text(i.measure), number(1)});
+    if (i.type == "Materia Prima" && i.size == 1)
+      ingredients->insert({text(i.code), text(i.name), text(i.measure), number(1)});
 
   TableWriter* prepared = ctx.writer("Preparaciones", {"Codigo", "Nombre", "Cantidad", "Medida", "Fecha", "Usuario"});
   for (const Item& i : cat.items)

@@ -27,7 +27,8 @@ void reservations(Context& ctx) {
     const Person& c = cat.customers[1 + rng.below(cat.customers.size() - 1)];
     bool online = rng.percent(30);
     w->insert({text(c.name), whole(c.id), day(d + clock(static_cast<int>(rng.between(12, 20)), 0)), text("CARLOS"),
-               text(c.mail), text(online ? "W" + std::to_string(++web) : ""), text(online ? "P" + std::to_string(web) : ""),
+               text(c.mail), text(online ? "W" + std::to_string(++web) : ""),
+               text(online ? "P" + std::to_string(web) : ""),
                number(2), text(c.document), text(c.document_type)});
   }
 }
@@ -36,9 +37,11 @@ void branches(Context& ctx) {
   TableWriter* w = ctx.writer("SucYAgen", {"idCliente", "idSyA", "Nombre", "Direccion", "Telefono"});
   w->insert({text(ctx.key), text("001"), text("Sede Centro"), text("Calle 85 # 12 - 40"), text("6012345678")});
   w->insert({text(ctx.key), text("002"), text("Sede Norte"), text("Avenida 19 # 134 - 20"), text("6017654321")});
-  w->insert({text(ctx.key), text("003"), text("Punto Aeropuerto"), text("Avenida El Dorado # 103 - 09"), text("6019988776")});
+  w->insert({text(ctx.key), text("003"), text("Punto Aeropuerto"), text("Avenida El Dorado # 103 - 09"),
+             text("6019988776")});
   // A branch of another customer of the server, which the console must not list.
-  w->insert({text("OTRACLAVE01"), text("001"), text("Asadero El Otro"), text("Carrera 7 # 45 - 10"), text("6015550000")});
+  w->insert({text("OTRACLAVE01"), text("001"), text("Asadero El Otro"), text("Carrera 7 # 45 - 10"),
+             text("6015550000")});
 }
 
 void queue(Context& ctx) {
@@ -110,9 +113,9 @@ void current_only(Context& ctx) {
                  text("Volveria"), whole(ctx.first_invoice + i)});
     }
   }
-  if (TableWriter* w = ctx.writer("OrdenCompra", {"id", "Codigo", "Nombre", "Referencia", "Saldo", "stockMin", "stockMax",
-                                                  "Compra", "Valor", "Unidad", "Fecha", "Hora", "Responsable",
-                                                  "Documento", "inventario"})) {
+  if (TableWriter* w = ctx.writer("OrdenCompra", {"id", "Codigo", "Nombre", "Referencia", "Saldo", "stockMin",
+                                                  "stockMax", "Compra", "Valor", "Unidad", "Fecha", "Hora",
+                                                  "Responsable", "Documento", "inventario"})) {
     int64_t id = 0;
     for (const char* code : {"10001", "10002", "10008"}) {
       const Item* i = ctx.catalog.item(code);

@@ -324,7 +324,8 @@ Catalog make_catalog(Rng& rng) {
     c.items.push_back(i);
   }
   for (const Ingredient& g : kRecipes) c.recipes.push_back({g.product, "FIJO", g.item, g.quantity, "Receta"});
-  for (const Ingredient& g : kChoices) c.recipes.push_back({g.product, "RELACION", g.item, g.quantity, "Acompanamiento"});
+  for (const Ingredient& g : kChoices)
+    c.recipes.push_back({g.product, "RELACION", g.item, g.quantity, "Acompanamiento"});
 
   // Costs of what is made here: the prepared items first (they only use
   // bought items), then the products, per unit of their measure.

@@ -24,7 +24,9 @@ class Rng {
   /// A whole number in [0, n); 0 when n is 0.
   uint64_t below(uint64_t n) { return n == 0 ? 0 : next() % n; }
   /// A whole number in [lo, hi].
-  int64_t between(int64_t lo, int64_t hi) { return lo + static_cast<int64_t>(below(static_cast<uint64_t>(hi - lo + 1))); }
+  int64_t between(int64_t lo, int64_t hi) {
+    return lo + static_cast<int64_t>(below(static_cast<uint64_t>(hi - lo + 1)));
+  }
   /// True with probability `percent` / 100.
   bool percent(int percent) { return below(100) < static_cast<uint64_t>(percent); }
   /// One element of a non-empty list.

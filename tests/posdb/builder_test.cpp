@@ -96,7 +96,7 @@ TEST_P(BuiltShape, HasEveryTableColumnIndexAndStoredQuery) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothShapes, BuiltShape, ::testing::Values(Shape::Old, Shape::Current),
-                         [](const auto& info) { return info.param == Shape::Old ? std::string("Old") : std::string("Current"); });
+                         [](const auto& info) { return std::string(info.param == Shape::Old ? "Old" : "Current"); });
 
 TEST(Builder, StatementsNameEverythingInBrackets) {
   const TableDef* t = find_table(Shape::Current, "Acceso-Funcion");

@@ -21,7 +21,11 @@ namespace {
 
 using jet::Value;
 
-double number(const Value& v) { return v.is_nothing() ? 0 : v.is_numeric_type() || v.type() == jet::Type::Date ? v.number() : std::stod(jet::to_text(v)); }
+double number(const Value& v) {
+  if (v.is_nothing()) return 0;
+  if (v.is_numeric_type() || v.type() == jet::Type::Date) return v.number();
+  return std::stod(jet::to_text(v));
+}
 std::string text(const Value& v) { return v.is_nothing() ? "" : jet::to_text(v); }
 
 constexpr int kDays = 20;
@@ -61,7 +65,8 @@ TEST_F(Demo, InvoiceNumbersHaveNoGapAcrossDaysAndContinueIntoTheWorkingDay) {
     expected = number(row[2]) + 1;
   }
   // Today's invoices follow, and the control row knows the next and the first.
-  double first_today = count("SELECT MIN(IdFactura) FROM comandas WHERE NombreProducto <> 'Registro de Control' AND IdFactura > 0");
+  double first_today =
+      count("SELECT MIN(IdFactura) FROM comandas WHERE NombreProducto <> 'Registro de Control' AND IdFactura > 0");
   double last_today = count("SELECT MAX(IdFactura) FROM comandas WHERE NombreProducto <> 'Registro de Control'");
   EXPECT_EQ(first_today, expected);
   EXPECT_EQ(count("SELECT IdFactura FROM comandas WHERE NombreProducto = 'Registro de Control'"), last_today + 1);
@@ -72,7 +77,8 @@ TEST_F(Demo, InvoiceNumbersHaveNoGapAcrossDaysAndContinueIntoTheWorkingDay) {
 }
 
 TEST_F(Demo, TheControlRowHoldsTheWorkingDay) {
-  engine::ResultSet rs = f().db().query("SELECT Fecha, Valor FROM comandas WHERE NombreProducto = 'Registro de Control'");
+  engine::ResultSet rs =
+      f().db().query("SELECT Fecha, Valor FROM comandas WHERE NombreProducto = 'Registro de Control'");
   ASSERT_EQ(rs.rows.size(), 1u);
   EXPECT_EQ(rs.rows[0][0].number(), jet::date_serial(2024, 3, 8));
   EXPECT_GT(number(rs.rows[0][1]), 0);
@@ -118,7 +124,8 @@ TEST_F(Demo, StockItemsCoverTheKindsTheInventoryReads) {
   const Case cases[] = {
       {"stocked items", "SELECT COUNT(*) FROM insumos WHERE Inventario <> 0"},
       {"prepared items with a recipe of their own",
-       "SELECT COUNT(*) FROM insumos WHERE Inventario = 0 AND LEN(Codigo) = 5 AND Codigo IN (SELECT IdProducto FROM rzs)"},
+       "SELECT COUNT(*) FROM insumos WHERE Inventario = 0 AND LEN(Codigo) = 5 "
+       "AND Codigo IN (SELECT IdProducto FROM rzs)"},
       {"items with a parent", "SELECT COUNT(*) FROM insumos WHERE Padre <> '' AND Padre <> Codigo"},
       {"five-character codes", "SELECT COUNT(*) FROM insumos WHERE LEN(Codigo) = 5"},
       {"six-character codes", "SELECT COUNT(*) FROM insumos WHERE LEN(Codigo) = 6"},
@@ -136,8 +143,8 @@ TEST_F(Demo, StockItemsCoverTheKindsTheInventoryReads) {
                               {Value::string("")})),
             0);
   // The last count of an item is its latest "Inventario" movement.
-  EXPECT_EQ(count("SELECT COUNT(*) FROM insumos AS i INNER JOIN UltimoRegistroInventario AS u ON CSTR(u.CODIGO) = i.Codigo "
-                  "WHERE u.SALDO <> i.UInvC"),
+  EXPECT_EQ(count("SELECT COUNT(*) FROM insumos AS i INNER JOIN UltimoRegistroInventario AS u "
+                  "ON CSTR(u.CODIGO) = i.Codigo WHERE u.SALDO <> i.UInvC"),
             0);
 }
 
@@ -153,12 +160,15 @@ TEST_F(Demo, LedgerHasEveryKindOfMovement) {
       {"discounts", "SELECT COUNT(*) FROM congen WHERE Concepto = 'Descuentos en Ventas' AND Valor < 0"},
       {"cash payments", "SELECT COUNT(*) FROM congen WHERE Concepto = 'Caja Recibido' AND NombreProducto = 'Efectivo'"},
       {"card payments", "SELECT COUNT(*) FROM congen WHERE Concepto = 'Caja Recibido' AND Especie = 'Tarjeta Credito'"},
-      {"credit sales", "SELECT COUNT(*) FROM congen WHERE Concepto = 'Caja Recibido' AND UCASE(detalle) LIKE 'CREDITO%'"},
+      {"credit sales",
+       "SELECT COUNT(*) FROM congen WHERE Concepto = 'Caja Recibido' AND UCASE(detalle) LIKE 'CREDITO%'"},
       {"tips", "SELECT COUNT(*) FROM congen WHERE NombreProducto = 'Valor recibido propinas'"},
       {"delivery", "SELECT COUNT(*) FROM congen WHERE NombreProducto = 'Valor recibido domicilio'"},
       {"cash transfers", "SELECT COUNT(*) FROM congen WHERE Concepto = 'Traslado Efectivo' AND CodigoC = '132505001'"},
       {"purchases", "SELECT COUNT(*) FROM congen WHERE Concepto = 'Compras y Gastos' AND LEN(CodigoC) = 9"},
-      {"goods returns", "SELECT COUNT(*) FROM congen WHERE Concepto = 'Devolucion Mercancia' AND detalle LIKE 'Devolucion Factura No %'"},
+      {"goods returns",
+       "SELECT COUNT(*) FROM congen WHERE Concepto = 'Devolucion Mercancia' "
+       "AND detalle LIKE 'Devolucion Factura No %'"},
       {"supplier payments", "SELECT COUNT(*) FROM cxpg WHERE Concepto = 'Pago Proveedores' AND Valor > 0"},
       {"journal lines", "SELECT COUNT(*) FROM konta"},
   };
@@ -245,7 +255,8 @@ TEST_F(Demo, TheDayRebuildReproducesTheSummaryOfEachDay) {
     std::sort(expected.begin(), expected.end());
     rebuild_day(copy, day);
     EXPECT_EQ(rebuilt_rows(copy, day), expected);
-    EXPECT_EQ(number(copy.scalar("SELECT COUNT(*) FROM rvent WHERE Concepto = 'Ocupacion' AND Fecha = #" + day + "#")), 1);
+    std::string diners = "SELECT COUNT(*) FROM rvent WHERE Concepto = 'Ocupacion' AND Fecha = #" + day + "#";
+    EXPECT_EQ(number(copy.scalar(diners)), 1);
   }
 }
 
@@ -269,15 +280,18 @@ TEST_F(Demo, SettingsTheConsoleReadsAreThere) {
   EXPECT_EQ(text(f().scalar("SELECT DESCRIPCION & VR FROM XX0100 WHERE NOMBRE = 'Direccion Wamp'")),
             "C:\\Program Files\\WampServer64\\wamp-server-3.2.3-x64\\bin\\wampmanager-launcher.exe");
   EXPECT_GE(count("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'IMPRIME%' AND DESCRIPCION <> 'Ninguna'"), 2);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'IMPRIME%' AND DESCRIPCION = 'Ninguna' AND VR = 'Ninguna'"), 1);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'IMPRIME%' AND DESCRIPCION = 'Ninguna' "
+                  "AND VR = 'Ninguna'"),
+            1);
 }
 
 TEST_F(Demo, ModulesProfilesAndUsers) {
-  for (const char* entity : {"Inventarios", "Acompañamientos", "Recetas", "Proveedores", "Compras y Gastos", "Terceros",
-                             "Asistencia", "Cuentas por Pagar", "Clientes", "Domicilios", "Contabilidad", "Reservas",
-                             "Web", "Comandas", "Configuracion"})
+  for (const char* entity :
+       {"Inventarios", "Acompañamientos", "Recetas", "Proveedores", "Compras y Gastos", "Terceros", "Asistencia",
+        "Cuentas por Pagar", "Clientes", "Domicilios", "Contabilidad", "Reservas", "Web", "Comandas", "Configuracion"})
     EXPECT_GE(count(std::string("SELECT COUNT(*) FROM Funciones WHERE Entidad = '") + entity + "'"), 1) << entity;
-  EXPECT_EQ(count("SELECT COUNT(*) FROM [Acceso-Funcion] WHERE ACCESO = 'MAESTRO'"), count("SELECT COUNT(*) FROM Funciones"));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM [Acceso-Funcion] WHERE ACCESO = 'MAESTRO'"),
+            count("SELECT COUNT(*) FROM Funciones"));
   double cashier = count("SELECT COUNT(*) FROM [Acceso-Funcion] WHERE ACCESO = 'CAJERO'");
   EXPECT_GT(cashier, 0);
   EXPECT_LT(cashier, count("SELECT COUNT(*) FROM Funciones"));
@@ -290,20 +304,22 @@ TEST_F(Demo, ModulesProfilesAndUsers) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM terceros WHERE IdTercero = 2"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM PW WHERE IDTERCERO = 2"), 0);
   // Third parties registered twice, for the duplicate removal.
-  EXPECT_GE(count("SELECT COUNT(*) FROM (SELECT IdDocumento, Nombre FROM terceros GROUP BY IdDocumento, Nombre, Direccion, "
-                  "Telefono1, Mail HAVING COUNT(*) > 1) AS D"),
+  EXPECT_GE(count("SELECT COUNT(*) FROM (SELECT IdDocumento, Nombre FROM terceros "
+                  "GROUP BY IdDocumento, Nombre, Direccion, Telefono1, Mail HAVING COUNT(*) > 1) AS D"),
             2);
 }
 
 TEST_F(Demo, OtherTablesTheConsoleWorksOn) {
   EXPECT_GT(count("SELECT COUNT(*) FROM reservas WHERE Nombre = 'ESPACIO OCUPADO' AND Duracion = 11"), 0);
-  EXPECT_GT(count("SELECT COUNT(*) FROM reservas WHERE Nombre <> 'ESPACIO OCUPADO' AND [fecha Reserva] > #2024/03/08#"), 0);
+  EXPECT_GT(count("SELECT COUNT(*) FROM reservas WHERE Nombre <> 'ESPACIO OCUPADO' AND [fecha Reserva] > #2024/03/08#"),
+            0);
   std::string key = text(f().scalar("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Clave'"));
   EXPECT_EQ(count("SELECT COUNT(*) FROM SucYAgen WHERE idCliente = '" + key + "'"), 3);
   EXPECT_EQ(count("SELECT COUNT(*) FROM SucYAgen WHERE idCliente <> '" + key + "'"), 1);
   EXPECT_GT(count("SELECT COUNT(*) FROM comunicaciones WHERE Enviado = True"), 0);
   EXPECT_GT(count("SELECT COUNT(*) FROM comunicaciones WHERE Enviado = False"), 0);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM inventar WHERE NOMBRE = 'ENTREGAR EFECTIVO' OR NOMBRE = 'RECIBIR EFECTIVO'"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM inventar WHERE NOMBRE = 'ENTREGAR EFECTIVO' OR NOMBRE = 'RECIBIR EFECTIVO'"),
+            2);
   EXPECT_GT(count("SELECT COUNT(*) FROM program WHERE Fecha = #2024/03/07#"), 0);
   EXPECT_GT(count("SELECT COUNT(*) FROM comancyg WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura > 0"), 0);
   EXPECT_GT(count("SELECT COUNT(*) FROM cxpg WHERE idproducto = 'ND' OR idproducto = 'NC'"), 0);

@@ -17,7 +17,8 @@ TEST(Fixture, InsertsRowsByColumnNameAndReadsScalars) {
                       {"ImpVr", 800.0}, {"ok", true}, {"Fecha", jet::Value::date(45358)}});
   f.insert("congen", {{"Concepto", "Caja Recibido"}, {"Valor", 10800}, {"IdFactura", "101"}});
   EXPECT_EQ(f.scalar("SELECT COUNT(*) FROM congen").number(), 2);
-  EXPECT_EQ(f.scalar("SELECT SUM(Valor) FROM congen WHERE Concepto = ?", {jet::Value::string("Ventas")}).number(), 10800);
+  jet::Value sales = f.scalar("SELECT SUM(Valor) FROM congen WHERE Concepto = ?", {jet::Value::string("Ventas")});
+  EXPECT_EQ(sales.number(), 10800);
   EXPECT_EQ(jet::to_text(f.scalar("SELECT BImp FROM congen WHERE Concepto = 'Ventas'")), "10000");
   EXPECT_TRUE(f.scalar("SELECT ok FROM congen WHERE Concepto = 'Ventas'").as_bool());
   EXPECT_TRUE(f.scalar("SELECT Valor FROM congen WHERE Concepto = 'Nada'").is_null());
