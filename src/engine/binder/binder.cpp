@@ -396,7 +396,6 @@ BoundStatement Binder::bind_update(const Statement& st) {
     const ScopeColumn& col = scope.tables[ti].columns[ci];
     sets.emplace_back(col.name, store_as(bind_expr(*rhs, scope), col.type, "column '" + col.name + "'"));
   }
-  const TableInfo& info = target_table(tables[target]->name);
   BoundStatement b;
   b.kind = BoundStatement::Kind::Command;
   std::string sql = "UPDATE " + table_sql[target] + " SET ";
@@ -414,7 +413,6 @@ BoundStatement Binder::bind_update(const Statement& st) {
     }
   }
   for (size_t i = 0; i < conditions.size(); ++i) sql += (i ? " AND " : " WHERE ") + conditions[i];
-  (void)info;
   b.sql = sql;
   return b;
 }

@@ -78,7 +78,7 @@ const TableInfo* Catalog::table(const std::string& name, const std::string& sche
                      ".sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
   find.bind(1, name);
   if (!find.step()) {
-    missing_.emplace(key, nullptr);
+    missing_.insert(key);
     return nullptr;
   }
   auto info = std::make_unique<TableInfo>();

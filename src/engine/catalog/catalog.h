@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ class Catalog {
   sqlite3* db_;
   uint64_t generation_ = 1;
   std::map<std::string, std::unique_ptr<TableInfo>> tables_;  // key: SCHEMA.NAME upper-cased
-  std::map<std::string, std::unique_ptr<TableInfo>> missing_;  // negative cache
+  std::set<std::string> missing_;  // names looked up and not found
   std::optional<std::map<std::string, StoredQuery>> queries_;
 };
 
