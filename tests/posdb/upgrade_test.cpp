@@ -21,12 +21,17 @@ namespace {
 
 using engine::testing::CorpusEntry;
 
-// Steps that fail on an old database, and why.
-const std::map<std::string, std::string> kExpectedFailures = {
+// Steps that fail on an old database: the words their error must contain,
+// and why they fail.
+struct ExpectedFailure {
+  const char* error_mentions;
+  const char* why;
+};
+const std::map<std::string, ExpectedFailure> kExpectedFailures = {
     // The customer's data is copied onto the order lines before the script
     // adds the column Documento (step 35): the statement names a column the
     // old table does not have yet.
-    {"upgrade.general.step20.update_comandas", "comandas.Documento is added later, at step 35"},
+    {"upgrade.general.step20.update_comandas", {"Documento", "comandas.Documento is added later, at step 35"}},
 };
 
 std::vector<CorpusEntry> sequence(const std::vector<CorpusEntry>& corpus, const std::string& name) {
@@ -123,7 +128,8 @@ TEST_F(UpgradeOfOldDatabase, EveryStepSucceedsButTheExpectedFailures) {
     if (expected == kExpectedFailures.end()) {
       EXPECT_TRUE(results_[i].empty()) << "step " << i + 1 << " " << e.key << ": " << results_[i] << "\n  " << e.sql;
     } else {
-      EXPECT_FALSE(results_[i].empty()) << e.key << " was expected to fail: " << expected->second;
+      EXPECT_NE(results_[i].find(expected->second.error_mentions), std::string::npos)
+          << e.key << " was expected to fail because " << expected->second.why << "; got: " << results_[i];
     }
   }
 }
