@@ -7,7 +7,7 @@
 // and the translation time (parse + bind) of the longest statement the
 // console runs. Usage: engine_bench [ROWS]   (default 100000)
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,9 +26,18 @@ namespace {
 
 using mantora::engine::Database;
 using mantora::jet::Value;
-using Clock = std::chrono::steady_clock;
+// Times are the thread's CPU time, so that other work on the machine
+// disturbs the comparison as little as possible.
+struct Clock {
+  using time_point = double;
+  static time_point now() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+  }
+};
 
-double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double seconds_since(Clock::time_point t) { return Clock::now() - t; }
 
 const char* kLedger =
     "CREATE TABLE congen (IdComanda COUNTER PRIMARY KEY, IdMesa TEXT(50), NombreProducto TEXT(100), Cantidad DOUBLE, "

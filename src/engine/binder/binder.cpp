@@ -48,7 +48,7 @@ std::string Binder::bind_table_ref(const TableRef& ref, Scope& scope) {
     ScopeTable t;
     t.ref_name = ref_name;
     t.sql_alias = quote_name(ref_name);
-    for (const ColumnInfo& c : info->columns) t.columns.push_back({c.name, c.type, true});
+    for (const ColumnInfo& c : info->columns) t.columns.push_back({c.name, c.type, true, c.jet_collation});
     scope.tables.push_back(std::move(t));
     std::string sql = (schema == "main" ? "" : quote_name(schema) + ".") + quote_name(info->name);
     return sql + " AS " + quote_name(ref_name);
@@ -425,7 +425,7 @@ BoundStatement Binder::bind_delete(const Statement& st) {
   ScopeTable t;
   t.ref_name = info.name;
   t.sql_alias = quote_name(info.name);
-  for (const ColumnInfo& c : info.columns) t.columns.push_back({c.name, c.type, true});
+  for (const ColumnInfo& c : info.columns) t.columns.push_back({c.name, c.type, true, c.jet_collation});
   scope.tables.push_back(std::move(t));
   BoundStatement b;
   b.kind = BoundStatement::Kind::Command;

@@ -140,8 +140,10 @@ std::string literal_sql(const Value& v) {
 
 std::string value_sql(const Typed& t) { return t.condition ? "(-(" + t.sql + "))" : t.sql; }
 std::string condition_sql(const Typed& t) { return t.sql; }
+// A column declared COLLATE JET already groups and sorts that way; naming
+// the collation again would make SQLite compute the key apart (slower).
 std::string sort_key_sql(const Typed& t) {
-  return t.type == Type::String ? t.sql + " COLLATE JET" : value_sql(t);
+  return t.type == Type::String && !t.jet_collation ? t.sql + " COLLATE JET" : value_sql(t);
 }
 
 std::string literal_for_type(const Value& v, const ColumnType& type, const std::string& context) {
@@ -267,6 +269,7 @@ Typed Binder::column_value(const ScopeTable& t, const ScopeColumn& c) {
   out.type = c.typed ? c.type.type : Type::Empty;
   out.size = c.type.size;
   out.counter = c.type.counter;
+  out.jet_collation = c.jet_collation;
   out.column = c.name;
   out.qualifier = t.ref_name;
   return out;
@@ -622,7 +625,7 @@ Typed Binder::bind_aggregate(const Expr& e, const Scope& scope) {
     out.type = a.type == Type::Date ? Type::Date : Type::Double;
   } else if (name == "MIN" || name == "MAX") {
     std::string fn = name == "MIN" ? "min(" : "max(";
-    out.sql = fn + value_sql(a) + (a.type == Type::String ? " COLLATE JET" : "") + ")";
+    out.sql = fn + value_sql(a) + (a.type == Type::String && !a.jet_collation ? " COLLATE JET" : "") + ")";
     out.type = a.type;
     out.size = a.size;
   } else if (name == "FIRST" || name == "LAST") {

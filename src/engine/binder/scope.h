@@ -16,6 +16,7 @@ struct ScopeColumn {
   std::string name;
   ColumnType type;
   bool typed = true;  // false: an expression column whose type is unknown
+  bool jet_collation = false;  // a table column declared COLLATE JET
 };
 
 struct ScopeTable {
@@ -35,6 +36,7 @@ struct Typed {
   bool is_literal = false;
   jet::Value literal;                 // when is_literal
   int slot = -1;                      // when a bare placeholder
+  bool jet_collation = false;         // a bare column declared COLLATE JET
   std::string column;                 // when a bare column: its name
   std::string qualifier;              // when a bare column: its table's ref name
 };

@@ -101,8 +101,16 @@ const TableInfo* Catalog::table(const std::string& name, const std::string& sche
     columns.push_back(c);
   }
   // The auto-number is the single INTEGER PRIMARY KEY column (the rowid).
-  for (size_t i = 0; i < columns.size(); ++i)
-    columns[i].type = type_from_declared(declared[i], pk_columns == 1 && columns[i].primary_key);
+  for (size_t i = 0; i < columns.size(); ++i) {
+    ColumnInfo& c = columns[i];
+    c.type = type_from_declared(declared[i], pk_columns == 1 && c.primary_key);
+    const char* collation = nullptr;
+    if (c.type.is_text() &&
+        sqlite3_table_column_metadata(db_, schema.c_str(), info->name.c_str(), c.name.c_str(), nullptr, &collation,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK &&
+        collation)
+      c.jet_collation = name_key(collation) == "JET";
+  }
   info->columns = std::move(columns);
   const TableInfo* result = info.get();
   tables_.emplace(key, std::move(info));

@@ -25,6 +25,7 @@ struct ColumnInfo {
   ColumnType type;
   bool not_null = false;
   bool primary_key = false;
+  bool jet_collation = false;  // text compared with the JET collation by declaration
   std::string default_sql;  // as stored by SQLite, empty when none
 };
 
