@@ -368,7 +368,7 @@ int64_t Database::run_uncached(std::string_view sql, const std::vector<jet::Valu
       if (describe_only) return 0;
       // The new table makes every cached translation stale.
       Savepoint sp(db_, "mantora_select_into");
-      run_sql(db_, b.create_sql);
+      for (const std::string& sql : b.create_sql) run_sql(db_, sql);
       sqlite3_stmt* stmt = nullptr;
       int rc = sqlite3_prepare_v2(db_, b.sql.c_str(), -1, &stmt, nullptr);
       std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);

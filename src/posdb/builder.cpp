@@ -21,7 +21,9 @@ std::string create_table_sql(const TableDef& table) {
   std::string sql = "CREATE TABLE " + bracket(table.name) + " (";
   for (size_t i = 0; i < table.columns.size(); ++i) {
     const ColumnDef& c = table.columns[i];
-    sql += (i ? ", " : "") + bracket(c.name) + " " + c.type;
+    // A COUNTER is the table's key; an AUTOINCREMENT is an auto-number
+    // without one.
+    sql += (i ? ", " : "") + bracket(c.name) + " " + c.type + (c.type == "COUNTER" ? " PRIMARY KEY" : "");
   }
   if (!table.primary_key.empty()) sql += ", PRIMARY KEY (" + bracket_list(table.primary_key) + ")";
   return sql + ")";

@@ -19,8 +19,9 @@
 //   columns by position.
 // - ColumnDef::type is Access DDL as the engine accepts it: "VARCHAR(n)",
 //   "MEMO", "BYTE", "SMALLINT" (16-bit), "LONG" (32-bit), "COUNTER" (auto-number
-//   primary key), "SINGLE", "DOUBLE", "CURRENCY", "DATETIME", "YESNO",
-//   "LONGBINARY". No column carries a default.
+//   primary key), "AUTOINCREMENT" (an auto-number that is no key, as a
+//   make-table query leaves it), "SINGLE", "DOUBLE", "CURRENCY", "DATETIME",
+//   "YESNO", "LONGBINARY". No column carries a default.
 // - TableDef::primary_key is set only for keys that are not a COUNTER column;
 //   a COUNTER column is the table's key by itself.
 // - Index names follow idx_<table>_<columns> in lower case, blanks and hyphens

@@ -189,7 +189,7 @@ TablePlan orden_compra() {
   return {
       "OrdenCompra", false, true,
       {
-          added("id", "LONG"),
+          added("id", "AUTOINCREMENT"),
           added("Codigo", "VARCHAR(50)"),
           added("Nombre", "VARCHAR(200)"),
           added("Referencia", "VARCHAR(255)"),

@@ -93,7 +93,7 @@ TablePlan comanda_historica() {
   t.in_old = false;
   for (ColumnPlan& c : t.columns) {
     c.old_type.clear();
-    if (c.name == "IdComanda") c.current_type = "LONG";
+    if (c.name == "IdComanda") c.current_type = "AUTOINCREMENT";
   }
   t.indexes = {{{"IdComanda"}}, {{"Fecha"}}, {{"IdFactura"}}};
   return t;

@@ -131,12 +131,34 @@ TEST_F(Semantics, SelectIntoKeepsDeclaredTypes) {
   const TableInfo* info = db->catalog().table("t2");
   ASSERT_NE(info, nullptr);
   ASSERT_EQ(info->columns.size(), 7u);
-  EXPECT_FALSE(info->columns[0].type.counter);  // an auto-number is copied as a plain Long
-  EXPECT_EQ(info->columns[0].type.type, jet::Type::Long);
+  EXPECT_TRUE(info->columns[0].type.counter);  // still an auto-number, but no key
+  EXPECT_FALSE(info->columns[0].type.key);
   EXPECT_EQ(info->columns[1].type.access_name(), "Text(50)");
   EXPECT_EQ(info->columns[2].type.type, jet::Type::Date);
   EXPECT_EQ(info->columns[5].type.type, jet::Type::Boolean);
   EXPECT_EQ(info->columns[6].type.type, jet::Type::Single);
+}
+
+TEST_F(Semantics, CopiedAutoNumberNumbersNewRowsAndAcceptsRepeats) {
+  db->execute("INSERT INTO t (Nombre) VALUES ('a')");
+  db->execute("INSERT INTO t (Nombre) VALUES ('b')");
+  db->execute("SELECT * INTO t2 FROM t WHERE 1=0");
+  EXPECT_EQ(db->execute("INSERT INTO t2 SELECT * FROM t"), 2);
+  EXPECT_EQ(db->execute("INSERT INTO t2 SELECT * FROM t"), 2);  // the same numbers again
+  db->execute("INSERT INTO t2 (Nombre) VALUES ('c')");
+  db->execute("INSERT INTO t2 (Nombre) SELECT Nombre FROM t ORDER BY ID DESC");
+  EXPECT_EQ(scalar("SELECT ID FROM t2 WHERE Nombre = 'c'"), "3");
+  EXPECT_EQ(scalar("SELECT MAX(ID) FROM t2 WHERE Nombre = 'a'"), "5");
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM t2 WHERE ID IS NULL"), "0");
+  // A COUNTER that is not the primary key is such an auto-number too.
+  db->execute("CREATE TABLE t3 (Codigo TEXT(10) PRIMARY KEY, Orden COUNTER)");
+  db->execute("INSERT INTO t3 (Codigo) VALUES ('x')");
+  EXPECT_EQ(scalar("SELECT Orden FROM t3"), "1");
+  EXPECT_FALSE(db->catalog().table("t3")->columns[1].type.key);
+  // The numbering survives a table rebuild.
+  db->execute("ALTER TABLE t2 ALTER COLUMN Nombre TEXT(100)");
+  db->execute("INSERT INTO t2 (Nombre) VALUES ('d')");
+  EXPECT_EQ(scalar("SELECT ID FROM t2 WHERE Nombre = 'd'"), "6");
 }
 
 TEST_F(Semantics, AlterColumnConvertsOrFailsWhole) {

@@ -74,7 +74,9 @@ TEST_P(BuiltShape, HasEveryTableColumnIndexAndStoredQuery) {
     ASSERT_EQ(t->columns.size(), def.columns.size());
     for (size_t i = 0; i < def.columns.size(); ++i) {
       EXPECT_TRUE(same_name(t->columns[i].name, def.columns[i].name)) << i;  // in the physical order
-      EXPECT_EQ(t->columns[i].type.counter, def.columns[i].type == "COUNTER") << def.columns[i].name;
+      const std::string& type = def.columns[i].type;
+      EXPECT_EQ(t->columns[i].type.counter, type == "COUNTER" || type == "AUTOINCREMENT") << def.columns[i].name;
+      EXPECT_EQ(t->columns[i].type.counter && t->columns[i].type.key, type == "COUNTER") << def.columns[i].name;
     }
     for (const std::string& key : def.primary_key) {
       int i = t->find(key);

@@ -129,7 +129,7 @@ TEST_P(EachShape, ColumnNamesAreUniqueWithinEachTable) {
 
 TEST_P(EachShape, ColumnTypesAreAccessDdl) {
   const std::regex allowed(
-      R"((VARCHAR|TEXT)\((\d+)\)|MEMO|BYTE|SMALLINT|LONG|COUNTER|SINGLE|DOUBLE|CURRENCY|DATETIME|YESNO|LONGBINARY)");
+      R"((VARCHAR|TEXT)\((\d+)\)|MEMO|BYTE|SMALLINT|LONG|COUNTER|AUTOINCREMENT|SINGLE|DOUBLE|CURRENCY|DATETIME|YESNO|LONGBINARY)");
   for (const TableDef& t : tables(GetParam())) {
     for (const ColumnDef& c : t.columns) {
       std::smatch m;
@@ -685,8 +685,8 @@ TEST(Upgrade, OrdenCompraTakesTheTypesOfMovinv) {
     const ColumnDef* s = find_column(*movinv, source);
     ASSERT_NE(c, nullptr) << column;
     ASSERT_NE(s, nullptr) << source;
-    // A make-table query copies an auto-number as a plain Long.
-    EXPECT_EQ(c->type, s->type == "COUNTER" ? "LONG" : s->type) << column;
+    // A make-table query keeps an auto-number, without its key.
+    EXPECT_EQ(c->type, s->type == "COUNTER" ? "AUTOINCREMENT" : s->type) << column;
   }
   ASSERT_NE(find_column(*orden, "Referencia"), nullptr);
   EXPECT_EQ(orden->columns.size(), from.size() + 1);

@@ -237,7 +237,12 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
     if (i) create += ", ";
     create += column_sql(col, ct);
   }
-  b.create_sql = create + ")";
+  b.create_sql.push_back(create + ")");
+  for (const SelectOutput& o : sel.items) {
+    if (!o.value.counter) continue;
+    std::string col = o.value.column.empty() ? o.name : o.value.column;
+    for (std::string& sql : keyless_counter_sql(s.into, col)) b.create_sql.push_back(std::move(sql));
+  }
   b.sql = "INSERT INTO " + quote_name(s.into) + " " + sel.render();
   return b;
 }
@@ -256,17 +261,28 @@ ColumnType Binder::output_column_type(const Typed& t) {
     default:
       ct.type = t.type;
   }
-  // As in Access, a make-table query copies an auto-number as a plain Long:
-  // the new table has no key, so appends may repeat numbers.
-  ct.counter = false;
+  // As in Access, a make-table query keeps an auto-number but makes no key:
+  // new rows are numbered, appended rows may repeat numbers.
+  ct.counter = t.counter;
+  ct.key = false;
   return ct;
 }
 
 std::string column_sql(const std::string& name, const ColumnType& type) {
   std::string sql = quote_name(name) + " " + type.declared();
-  if (type.counter) sql += " PRIMARY KEY AUTOINCREMENT";
+  if (type.counter && type.key) sql += " PRIMARY KEY AUTOINCREMENT";
   if (type.is_text()) sql += " COLLATE JET";
   return sql;
+}
+
+std::vector<std::string> keyless_counter_sql(const std::string& table, const std::string& column) {
+  const std::string t = quote_name(table), c = quote_name(column);
+  return {
+      "CREATE INDEX " + quote_name(table + "__" + column + "_autonumber") + " ON " + t + " (" + c + ")",
+      "CREATE TRIGGER " + quote_name(table + "__" + column + "_autonumber") + " AFTER INSERT ON " + t +
+          " FOR EACH ROW WHEN NEW." + c + " IS NULL BEGIN UPDATE " + t + " SET " + c + " = (SELECT IFNULL(MAX(" + c +
+          "), 0) + 1 FROM " + t + ") WHERE rowid = NEW.rowid; END",
+  };
 }
 
 // ---- INSERT --------------------------------------------------------------

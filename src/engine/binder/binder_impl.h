@@ -32,6 +32,11 @@ struct BoundSelect {
 /// Column definition in SQLite DDL for an Access column type.
 std::string column_sql(const std::string& name, const ColumnType& type);
 
+/// The index and trigger that number the new rows of an auto-number column
+/// that is no key (`table`.`column`): each row inserted without a number
+/// gets the highest number so far plus one.
+std::vector<std::string> keyless_counter_sql(const std::string& table, const std::string& column);
+
 /// The SQL of a typed expression used as a value (-1/0 for truth values).
 std::string value_sql(const Typed& t);
 /// The SQL of a typed expression used as a condition.

@@ -30,7 +30,8 @@ struct BoundStatement {
   enum class Kind { Query, Command, SelectInto };
   Kind kind = Kind::Query;
   std::string sql;                    // the SQLite statement
-  std::string create_sql;             // SelectInto: the CREATE TABLE run first
+  std::vector<std::string> create_sql;  // SelectInto: the CREATE TABLE (and its
+                                        // auto-number's index and trigger), run first
   std::string into_table;             // SelectInto: the new table
   std::vector<ParamSlot> slots;       // by parameter number
   int statement_parameters = 0;       // placeholders of the Access text

@@ -25,7 +25,7 @@ ColumnType make(jet::Type t, int size = 0, bool counter = false) {
 
 std::string ColumnType::declared() const {
   using jet::Type;
-  if (counter) return "INTEGER";
+  if (counter) return key ? "INTEGER" : "COUNTER";
   switch (type) {
     case Type::String: return size > 0 ? "VARCHAR(" + std::to_string(size) + ")" : "LONGTEXT";
     case Type::Byte: return "BYTE";
@@ -86,6 +86,11 @@ std::optional<ColumnType> type_from_ddl(const std::string& n, const std::vector<
 ColumnType type_from_declared(const std::string& declared, bool rowid_key) {
   std::string d = upper(declared);
   if (rowid_key && d == "INTEGER") return make(jet::Type::Long, 0, true);
+  if (d == "COUNTER" && !rowid_key) {
+    ColumnType keyless = make(jet::Type::Long, 0, true);
+    keyless.key = false;
+    return keyless;
+  }
   std::string name = d;
   std::vector<int> args;
   size_t paren = d.find('(');

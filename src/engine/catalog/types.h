@@ -9,6 +9,9 @@
 //   YESNO                        -1 / 0
 //   LONGBINARY                   bytes
 //   INTEGER PRIMARY KEY AUTOINCREMENT   the auto-number (COUNTER) key
+//   COUNTER                      an auto-number that is no key (a table made
+//                                by SELECT ... INTO): numbered by a trigger,
+//                                repeated numbers allowed
 // Text columns are declared COLLATE JET (case- and accent-insensitive).
 #pragma once
 
@@ -24,6 +27,7 @@ struct ColumnType {
   jet::Type type = jet::Type::String;  // String for text and memo
   int size = 0;                        // text: maximum characters; 0 = memo
   bool counter = false;                // auto-number
+  bool key = true;                     // counter: it is the table's row key
 
   bool is_text() const { return type == jet::Type::String; }
   /// Declared type to write in SQLite DDL (without collation or key).

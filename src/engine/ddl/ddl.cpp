@@ -62,12 +62,17 @@ void create_table(sqlite3* db, Catalog& catalog, const Statement& st) {
   }
   if (counters > 1) throw EngineError(errc::kSyntax, "Table '" + st.table + "' can have only one auto-number column");
   std::string sql = "CREATE TABLE " + quote_name(st.table) + " (";
+  std::vector<std::string> keyless_counters;
   for (size_t i = 0; i < st.column_defs.size(); ++i) {
     const ColumnDef& d = st.column_defs[i];
     ColumnType type = column_type(d, st.table);
-    if (type.counter && !key.empty() && !(key.size() == 1 && name_key(key[0]) == name_key(d.name)))
-      throw EngineError(errc::kSyntax, "The auto-number column '" + d.name + "' must be the primary key of '" + st.table + "'");
     bool inline_key = key.size() == 1 && name_key(key[0]) == name_key(d.name);
+    // An auto-number is the table's row key only when it is its primary
+    // key; otherwise, as in Access, it numbers new rows without a key.
+    if (type.counter && !inline_key) {
+      type.key = false;
+      keyless_counters.push_back(d.name);
+    }
     sql += (i ? ", " : "") + definition(d, type, inline_key, st.table);
   }
   if (key.size() > 1) {
@@ -75,7 +80,11 @@ void create_table(sqlite3* db, Catalog& catalog, const Statement& st) {
     for (size_t i = 0; i < key.size(); ++i) sql += (i ? ", " : "") + quote_name(key[i]);
     sql += ")";
   }
+  Savepoint sp(db, "mantora_create_table");
   run_sql(db, sql + ")");
+  for (const std::string& column : keyless_counters)
+    for (const std::string& s : keyless_counter_sql(st.table, column)) run_sql(db, s);
+  sp.release();
 }
 
 // Rebuilds `info` with new column definitions; `sources` gives, for each
@@ -85,8 +94,11 @@ void rebuild(sqlite3* db, const TableInfo& info, const std::vector<std::string>&
              const std::string& dropped_column) {
   std::string table = quote_name(info.name);
   std::string temp = quote_name(info.name + "__rebuild");
+  // Indexes and triggers (the numbering of an auto-number that is no key)
+  // go with the old table and are made again on the new one.
   std::vector<std::string> indexes = query_strings(
-      db, "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL AND tbl_name = " + quote_text(info.name));
+      db, "SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND sql IS NOT NULL AND tbl_name = " +
+              quote_text(info.name) + " ORDER BY type = 'trigger'");
   std::vector<std::string> seq = query_strings(
       db, "SELECT seq FROM sqlite_master m JOIN sqlite_sequence s ON s.name = m.name WHERE m.name = " + quote_text(info.name));
   Savepoint sp(db, "mantora_rebuild");
@@ -113,8 +125,8 @@ void rebuild(sqlite3* db, const TableInfo& info, const std::vector<std::string>&
 // The current definition of a column, as CREATE TABLE would write it.
 std::string existing_definition(const ColumnInfo& c) {
   std::string sql = column_sql(c.name, c.type);
-  if (c.primary_key && !c.type.counter) sql += " PRIMARY KEY";
-  if (c.not_null && !c.type.counter) sql += " NOT NULL";
+  if (c.primary_key && !(c.type.counter && c.type.key)) sql += " PRIMARY KEY";
+  if (c.not_null && !(c.type.counter && c.type.key)) sql += " NOT NULL";
   if (!c.default_sql.empty()) sql += " DEFAULT " + c.default_sql;
   return sql;
 }
