@@ -248,13 +248,13 @@ class Parser {
   }
 
   // "MS Access;PWD=secret;DATABASE=path": options separated by ';'.
-  ExternalDatabase external_database(const std::string& spec) {
+  ExternalDatabase external_database(const std::string& text) {
     ExternalDatabase db;
     size_t start = 0;
-    while (start <= spec.size()) {
-      size_t end = spec.find(';', start);
-      if (end == std::string::npos) end = spec.size();
-      std::string part = spec.substr(start, end - start);
+    while (start <= text.size()) {
+      size_t end = text.find(';', start);
+      if (end == std::string::npos) end = text.size();
+      std::string part = text.substr(start, end - start);
       size_t eq = part.find('=');
       if (eq != std::string::npos) {
         std::string key = upper_ascii(part.substr(0, eq));
