@@ -104,9 +104,13 @@ void add_settings_handlers(Inicio::HandlerTable& t) {
     const std::string prefijo = w.state("txtPrefijoFE").text;
     const std::string inicial = w.state("txtFInicialFE").text;
     const std::string final_ = w.state("txtFFinalFE").text;
-    if (prefijo.empty()) return w.ui().message("Debe escribir un prefijo", "", Icon::Error);
-    if (!is_number(inicial)) return w.ui().message("Debe escribir una factura inicial", "", Icon::Error);
-    if (!is_number(final_)) return w.ui().message("Debe escribir una factura final", "", Icon::Error);
+    auto refuse = [&w](const char* text, const char* field) {
+      w.ui().message(text, "", Icon::Error);
+      w.focus(field);
+    };
+    if (prefijo.empty()) return refuse("Debe escribir un prefijo", "txtPrefijoFE");
+    if (!is_number(inicial)) return refuse("Debe escribir una factura inicial", "txtFInicialFE");
+    if (!is_number(final_)) return refuse("Debe escribir una factura final", "txtFFinalFE");
     DAO_XX0100& xx = w.group<DAO_XX0100>();
     xx.setVariable("PrefijoFE", prefijo);
     xx.setVariable("Factura Inicial FE", inicial);

@@ -89,6 +89,15 @@ class Inicio {
   /// Tells the view that a control's state was changed directly (through
   /// mutable_state).
   void changed(const std::string& name);
+  /// Puts the keyboard focus on a control (a field whose value was refused).
+  void focus(const std::string& name) {
+    focused_ = name;
+    if (on_focus) on_focus(name);
+  }
+  /// The control that last asked for the focus.
+  const std::string& focused() const { return focused_; }
+  /// Called when a handler puts the focus on a control.
+  std::function<void(const std::string&)> on_focus;
 
   // Values held by the window.
   std::string RutaBD, CarpetaBD, ArchivoBD, CodigoOrigen;
@@ -130,6 +139,7 @@ class Inicio {
   std::map<std::string, std::shared_ptr<void>> groups_;
   bool closed_ = false;
   int current_page_ = 0;
+  std::string focused_;
 
   void run_handler(const std::string& name);
 };

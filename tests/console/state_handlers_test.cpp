@@ -124,6 +124,7 @@ TEST_F(StateHandlers, KeyAndElectronicInvoicing) {
   w->click("cmdGrabarFE");
   EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Debe escribir una factura inicial"});
   EXPECT_EQ(ui.shown()[0].icon, ui::Icon::Error);
+  EXPECT_EQ(w->focused(), "txtFInicialFE");
   ui.clear();
   w->set_text("txtFInicialFE", "1");
   w->set_text("txtFFinalFE", "500");

@@ -92,12 +92,19 @@ MainWindow::MainWindow(Inicio& model, QWidget* parent) : QWidget(parent), model_
   outer->addLayout(bottom);
 
   model_.on_change = [this](const std::string& name) { refresh(name); };
+  model_.on_focus = [this](const std::string& name) {
+    auto it = widgets_.find(name);
+    if (it != widgets_.end()) it->second->setFocus();
+  };
   refresh_all();
   pages_->setCurrentIndex(model_.current_page());
   resize(1200, 760);
 }
 
-MainWindow::~MainWindow() { model_.on_change = nullptr; }
+MainWindow::~MainWindow() {
+  model_.on_change = nullptr;
+  model_.on_focus = nullptr;
+}
 
 QWidget* MainWindow::control(const std::string& name) const {
   auto it = widgets_.find(name);
