@@ -520,6 +520,15 @@ void Database::save_stored_query(const std::string& name, const std::vector<std:
   schema_changed();
 }
 
+void Database::copy_file(const std::string& source, const std::string& destination, bool overwrite) {
+  if (!fs::is_regular_file(source)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + source + "'");
+  std::error_code ec;
+  fs::copy_file(source, destination, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
+  if (ec)
+    throw EngineError(errc::kCannotOpenFile,
+                      "Could not copy '" + source + "' to '" + destination + "': " + ec.message());
+}
+
 void Database::compact(const std::string& source, const std::string& destination, const std::string& password) {
   if (fs::exists(destination)) throw EngineError(errc::kTableExists, "The file '" + destination + "' already exists");
   std::unique_ptr<Database> db = open(source, password);

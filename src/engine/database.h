@@ -89,6 +89,9 @@ class Database {
   /// Writes a compacted copy of the closed database `source` into the new
   /// file `destination`, with the same encryption and password.
   static void compact(const std::string& source, const std::string& destination, const std::string& password);
+  /// Copies the closed database file `source` to `destination` (replacing
+  /// it when `overwrite`); a failure names both paths.
+  static void copy_file(const std::string& source, const std::string& destination, bool overwrite);
 
  private:
   struct Cached {

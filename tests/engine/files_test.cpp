@@ -87,6 +87,17 @@ TEST(Files, CompactKeepsEncryptionAndRows) {
   EXPECT_EQ(error_number([&] { Database::compact(path, copy, kDatabasePassword); }), errc::kTableExists);
 }
 
+TEST(Files, CopyReplacesOnlyWhenAsked) {
+  TempDir dir;
+  std::string path = dir.file("pos.mdb"), copy = dir.file("copia.mdb");
+  Database::create(path, "")->execute("CREATE TABLE t (a LONG)");
+  Database::copy_file(path, copy, false);
+  EXPECT_NE(Database::open(copy, "")->catalog().table("t"), nullptr);
+  EXPECT_EQ(error_number([&] { Database::copy_file(path, copy, false); }), errc::kCannotOpenFile);
+  Database::copy_file(path, copy, true);
+  EXPECT_EQ(error_number([&] { Database::copy_file(dir.file("nada.mdb"), copy, true); }), errc::kCannotOpenFile);
+}
+
 TEST(Files, TablesOfAnotherFileInOneStatement) {
   TempDir dir;
   std::string source = dir.file("origen.accdb");
