@@ -13,6 +13,7 @@
 #include "engine/jet/convert.h"
 #include "engine/jet/dates.h"
 #include "engine/jet/numbers.h"
+#include "engine/options.h"
 #include "engine/parser/parser.h"
 #include "engine/sqlite/functions.h"
 #include "engine/storage/sqlite_util.h"
@@ -51,11 +52,6 @@ void collect_external(const ast::TableRef& t, std::vector<const ast::ExternalDat
   if (t.select) collect_external(*t.select, out);
   if (t.left) collect_external(*t.left, out);
   if (t.right) collect_external(*t.right, out);
-}
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
 }
 
 }  // namespace
@@ -112,22 +108,10 @@ std::unique_ptr<Database> Database::create(const std::string& path, const std::s
 }
 
 std::unique_ptr<Database> Database::open_connection(const std::string& provider, const std::string& connection_text) {
-  std::string path, password;
-  size_t start = 0;
-  while (start <= connection_text.size()) {
-    size_t end = connection_text.find(';', start);
-    if (end == std::string::npos) end = connection_text.size();
-    std::string part = connection_text.substr(start, end - start);
-    size_t eq = part.find('=');
-    if (eq != std::string::npos) {
-      std::string key = upper(part.substr(0, eq));
-      std::string value = part.substr(eq + 1);
-      if (key == "DATA SOURCE") path = value;
-      else if (key == "JET OLEDB:DATABASE PASSWORD") password = value;
-    }
-    start = end + 1;
-  }
-  std::string p = upper(provider);
+  std::map<std::string, std::string> options = parse_options(connection_text);
+  const std::string& path = options["DATA SOURCE"];
+  const std::string& password = options["JET OLEDB:DATABASE PASSWORD"];
+  std::string p = name_key(provider);
   if (p != "MICROSOFT.ACE.OLEDB.12.0" && p != "MICROSOFT.JET.OLEDB.4.0")
     throw EngineError(3706, "Provider cannot be found: '" + provider + "'");
   if (path.empty()) throw EngineError(errc::kCannotOpenFile, "The connection names no database file (Data Source)");

@@ -12,6 +12,7 @@
 
 #include "engine/error.h"
 #include "engine/jet/dates.h"
+#include "engine/options.h"
 #include "engine/parser/lexer.h"
 
 namespace mantora::engine {
@@ -249,21 +250,10 @@ class Parser {
 
   // "MS Access;PWD=secret;DATABASE=path": options separated by ';'.
   ExternalDatabase external_database(const std::string& text) {
+    std::map<std::string, std::string> options = parse_options(text);
     ExternalDatabase db;
-    size_t start = 0;
-    while (start <= text.size()) {
-      size_t end = text.find(';', start);
-      if (end == std::string::npos) end = text.size();
-      std::string part = text.substr(start, end - start);
-      size_t eq = part.find('=');
-      if (eq != std::string::npos) {
-        std::string key = upper_ascii(part.substr(0, eq));
-        std::string value = part.substr(eq + 1);
-        if (key == "PWD") db.password = value;
-        else if (key == "DATABASE") db.path = value;
-      }
-      start = end + 1;
-    }
+    db.password = options["PWD"];
+    db.path = options["DATABASE"];
     if (db.path.empty()) error("the external database names no DATABASE");
     return db;
   }
