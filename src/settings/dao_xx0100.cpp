@@ -1,7 +1,7 @@
 // dao_xx0100.cpp — reading and writing named settings.
 #include "settings/dao_xx0100.h"
 
-#include <cmath>
+#include <limits>
 
 #include "engine/error.h"
 #include "engine/jet/numbers.h"
@@ -16,13 +16,15 @@ namespace {
 
 std::string q(const std::string& text) { return DAO_General::ValidarSql(text); }
 
-// A setting's text read as a 16-bit whole number; `fallback` when it is not.
-int16_t to_int16(const std::string& text, int16_t fallback) {
+// A text read as a whole number of type T (rounded half to even);
+// `fallback` when it is no number or T cannot hold it.
+template <class T>
+T whole_number(const std::string& text, T fallback) {
   auto n = jet::parse_number(text);
   if (!n) return fallback;
   double r = jet::round_half_even(*n, 0);
-  if (r < -32768 || r > 32767) return fallback;
-  return static_cast<int16_t>(r);
+  if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max()) return fallback;
+  return static_cast<T>(r);
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ int16_t DAO_XX0100::read_flag(const std::string& nombre, int16_t missing, int16_
   int16_t value = missing;
   if (!rs->eof()) {
     Variant v = rs->field("DESCRIPCION");
-    value = v.is_null() ? null_value : to_int16(v.text(), 0);
+    value = v.is_null() ? null_value : whole_number<int16_t>(v.text(), 0);
   }
   rs->close();
   return value;
@@ -167,11 +169,7 @@ std::string DAO_XX0100::getDireccionWamp() { return read_long("Direccion Wamp");
 
 int32_t DAO_XX0100::getIdFacturaSiguiente() {
   auto rs = dao_.Query("select idfactura from comandas where nombreProducto = 'Registro de Control'");
-  int32_t value = 1;
-  if (!rs->eof()) {
-    auto n = jet::parse_number(rs->field("idfactura").text());
-    if (n && std::fabs(*n) < 2147483647.0) value = static_cast<int32_t>(jet::round_half_even(*n, 0));
-  }
+  int32_t value = rs->eof() ? 1 : whole_number<int32_t>(rs->field("idfactura").text(), 1);
   rs->close();
   return value;
 }
@@ -184,10 +182,9 @@ int32_t DAO_XX0100::getDocumentoFacturaF2() {
                  {Variant("Factura Documento 1"), Variant(int16_t{1})});
     return 1;
   }
-  auto n = jet::parse_number(rs->field("descripcion").text());
+  int32_t value = whole_number<int32_t>(rs->field("descripcion").text(), 1);
   rs->close();
-  if (!n || std::fabs(*n) >= 2147483647.0) return 1;
-  return static_cast<int32_t>(jet::round_half_even(*n, 0));
+  return value;
 }
 
 void DAO_XX0100::setDocumentoFacturaF2(int16_t numero) {
