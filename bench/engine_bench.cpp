@@ -16,7 +16,7 @@
 
 #include "engine/binder/binder.h"
 #include "engine/database.h"
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "engine/parser/parser.h"
 #include "engine/sqlite/functions.h"
 #include <unistd.h>

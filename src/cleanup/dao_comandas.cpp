@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
 
 namespace mantora::cleanup {
 

@@ -2,7 +2,7 @@
 #include "console/fills.h"
 
 #include "cleanup/dao_comandas.h"
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "settings/dao_xx0100.h"
 
 namespace mantora::console {

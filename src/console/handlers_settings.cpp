@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "console/handlers.h"
-#include "engine/jet/numbers.h"
+#include "jet/numbers.h"
 #include "settings/dao_xx0100.h"
 
 namespace mantora::console {

@@ -6,8 +6,8 @@
 #include "cleanup/dao_comandas.h"
 #include "cleanup/dao_pw.h"
 #include "console/handlers.h"
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
 #include "settings/dao_xx0100.h"
 
 namespace mantora::console {

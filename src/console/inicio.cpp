@@ -8,7 +8,7 @@
 
 #include "console/fills.h"
 #include "engine/error.h"
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 
 namespace mantora::console {
 

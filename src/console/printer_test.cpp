@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "console/handlers.h"
-#include "engine/jet/text.h"
+#include "jet/text.h"
 
 namespace mantora::console {
 

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "console/inicio.h"
-#include "engine/jet/text.h"
+#include "jet/text.h"
 
 namespace mantora::console {
 

@@ -1,7 +1,7 @@
 // parameters.cpp — the mapping table of parameter list elements.
 #include "data/parameters.h"
 
-#include "engine/jet/convert.h"
+#include "jet/convert.h"
 
 namespace mantora::data {
 

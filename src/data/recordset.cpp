@@ -3,6 +3,7 @@
 
 #include "engine/catalog/catalog.h"
 #include "engine/error.h"
+#include "jet/text.h"
 
 namespace mantora::data {
 
@@ -55,9 +56,9 @@ void Recordset::move_previous() {
 }
 
 int Recordset::column_index(const std::string& name) const {
-  std::string key = engine::name_key(name);
+  std::string key = jet::name_key(name);
   for (size_t i = 0; i < shape_.columns.size(); ++i)
-    if (engine::name_key(shape_.columns[i].name) == key) return static_cast<int>(i);
+    if (jet::name_key(shape_.columns[i].name) == key) return static_cast<int>(i);
   return -1;
 }
 
@@ -74,7 +75,7 @@ Variant Recordset::field(int index) {
     throw EngineError(3265, "Item not found in this collection: field " + std::to_string(index));
   if (adding_ || !pending_.empty()) {
     for (const auto& [n, v] : pending_)
-      if (engine::name_key(n) == engine::name_key(field_name(index))) return Variant::field(v);
+      if (jet::name_key(n) == jet::name_key(field_name(index))) return Variant::field(v);
     if (adding_) return Variant::field(jet::Value::null());
   }
   require_current();
@@ -109,7 +110,7 @@ void Recordset::set_field(const std::string& name, const Variant& value) {
     require_current();
   }
   for (auto& [n, v] : pending_) {
-    if (engine::name_key(n) == engine::name_key(name)) {
+    if (jet::name_key(n) == jet::name_key(name)) {
       v = value.value();
       return;
     }

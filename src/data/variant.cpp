@@ -1,8 +1,8 @@
 // variant.cpp — the console's Variant.
 #include "data/variant.h"
 
-#include "engine/jet/convert.h"
-#include "engine/jet/numbers.h"
+#include "jet/convert.h"
+#include "jet/numbers.h"
 
 namespace mantora::data {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/jet/value.h"
+#include "jet/value.h"
 
 namespace mantora::data {
 

@@ -21,7 +21,7 @@
 
 #include "engine/binder/bound.h"
 #include "engine/catalog/catalog.h"
-#include "engine/jet/value.h"
+#include "jet/value.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -6,8 +6,8 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
 #include "posdb/demo_internal.h"
 #include "posdb/lookup.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "posdb/demo_history.h"
 
 namespace mantora::posdb::demo {

@@ -1,7 +1,7 @@
 // demo_catalog.cpp — the catalogue tables: third parties and users, the
 // dining room, products, stock items and recipes, the expense list, side
 // dishes, preparations and the category panel.
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "posdb/demo_internal.h"
 
 namespace mantora::posdb::demo {

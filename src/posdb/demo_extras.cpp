@@ -4,7 +4,7 @@
 // purchase orders).
 #include <cmath>
 
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "posdb/demo_internal.h"
 
 namespace mantora::posdb::demo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/jet/value.h"
+#include "jet/value.h"
 #include "posdb/demo.h"
 #include "posdb/random.h"
 #include "posdb/table_writer.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "posdb/demo_history.h"
 
 namespace mantora::posdb::demo {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/database.h"
-#include "engine/jet/value.h"
+#include "jet/value.h"
 #include "posdb/demo.h"
 #include "posdb/schema.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/database.h"
-#include "engine/jet/value.h"
+#include "jet/value.h"
 #include "posdb/schema.h"
 
 namespace mantora::posdb {

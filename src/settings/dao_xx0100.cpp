@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/error.h"
-#include "engine/jet/numbers.h"
-#include "engine/jet/text.h"
+#include "jet/numbers.h"
+#include "jet/text.h"
 
 namespace mantora::settings {
 

@@ -5,7 +5,7 @@
 #include "cleanup/dao_comandas.h"
 #include "cleanup/dao_pw.h"
 #include "data/dao_general.h"
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "posdb/fixture.h"
 #include "ui/scripted_ui.h"
 

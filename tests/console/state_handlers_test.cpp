@@ -4,8 +4,8 @@
 
 #include "console/console_fixture.h"
 #include "console/inicio.h"
-#include "engine/jet/convert.h"
-#include "engine/jet/dates.h"
+#include "jet/convert.h"
+#include "jet/dates.h"
 #include "ui/scripted_ui.h"
 
 namespace mantora::console {

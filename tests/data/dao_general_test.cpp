@@ -5,7 +5,7 @@
 #include "data/dao_general.h"
 #include "data/parameters.h"
 #include "engine/error.h"
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "../engine/test_db.h"
 #include "ui/scripted_ui.h"
 

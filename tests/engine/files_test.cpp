@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/error.h"
-#include "engine/jet/convert.h"
+#include "jet/convert.h"
 #include "test_db.h"
 
 namespace mantora::engine {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/error.h"
-#include "engine/jet/convert.h"
+#include "jet/convert.h"
 #include "test_db.h"
 
 namespace mantora::engine {

@@ -1,12 +1,12 @@
 // Conversions between Access values, and Format.
-#include "engine/jet/convert.h"
+#include "jet/convert.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 
 using namespace mantora::jet;
 

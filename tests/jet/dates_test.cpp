@@ -1,5 +1,5 @@
 // Access dates: day counts, calendar parts, reading and writing date texts.
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Numbers: VB text forms, IsNumeric's reading rule, rounding.
-#include "engine/jet/numbers.h"
+#include "jet/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Text: folding, comparison, LIKE and the UTF-8 helpers.
-#include "engine/jet/text.h"
+#include "jet/text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/error.h"
-#include "engine/jet/convert.h"
+#include "jet/convert.h"
 #include "posdb/builder.h"
 #include "posdb/fixture.h"
 #include "posdb/lookup.h"

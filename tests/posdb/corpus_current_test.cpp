@@ -12,7 +12,7 @@
 
 #include "engine/corpus.h"
 #include "engine/error.h"
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "posdb/corpus_runner.h"
 #include "posdb/fixture.h"
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
 
 namespace mantora::posdb::testing {
 

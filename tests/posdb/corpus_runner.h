@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/database.h"
-#include "engine/jet/value.h"
+#include "jet/value.h"
 
 namespace mantora::posdb::testing {
 

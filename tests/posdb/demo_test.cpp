@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/corpus.h"
-#include "engine/jet/convert.h"
-#include "engine/jet/dates.h"
+#include "jet/convert.h"
+#include "jet/dates.h"
 #include "posdb/builder.h"
 #include "posdb/corpus_runner.h"
 #include "posdb/fixture.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/jet/convert.h"
+#include "jet/convert.h"
 #include "posdb/fixture.h"
 
 namespace mantora::posdb {

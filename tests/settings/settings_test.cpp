@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/dao_general.h"
-#include "engine/jet/convert.h"
+#include "jet/convert.h"
 #include "posdb/fixture.h"
 #include "settings/dao_xx0100.h"
 #include "ui/scripted_ui.h"

@@ -26,9 +26,9 @@
 
 #include "engine/database.h"
 #include "engine/error.h"
-#include "engine/jet/convert.h"
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
+#include "jet/convert.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
 #include "console/cli/run_command.h"
 #ifdef MANTORA_WITH_QT
 #include "console/qt/window_app.h"

@@ -14,7 +14,7 @@
 #include "console/cli/terminal_ui.h"
 #include "console/controls.h"
 #include "console/inicio.h"
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 
 namespace mantora::console::cli {
 

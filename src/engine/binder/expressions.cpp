@@ -6,10 +6,10 @@
 
 #include "engine/binder/binder_impl.h"
 #include "engine/error.h"
-#include "engine/jet/convert.h"
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
-#include "engine/jet/text.h"
+#include "jet/convert.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
+#include "jet/text.h"
 
 namespace mantora::engine {
 

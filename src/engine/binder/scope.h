@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/catalog/types.h"
-#include "engine/jet/value.h"
+#include "jet/value.h"
 
 namespace mantora::engine {
 

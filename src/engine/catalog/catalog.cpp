@@ -8,12 +8,6 @@
 
 namespace mantora::engine {
 
-std::string name_key(const std::string& name) {
-  std::string r(name);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return r;
-}
-
 std::string quote_name(const std::string& name) {
   std::string r = "\"";
   for (char c : name) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/catalog/types.h"
+#include "jet/text.h"
 
 struct sqlite3;
 
@@ -71,8 +72,8 @@ class Catalog {
   std::optional<std::map<std::string, StoredQuery>> queries_;
 };
 
-/// Upper-case ASCII form used as the key of names.
-std::string name_key(const std::string& name);
+/// Names are keyed as the Jet service keys them.
+using jet::name_key;
 /// A name quoted for SQLite ("name", inner quotes doubled).
 std::string quote_name(const std::string& name);
 /// A text quoted as an SQLite literal ('text', inner quotes doubled).

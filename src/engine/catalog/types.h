@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/jet/value.h"
+#include "jet/value.h"
 
 namespace mantora::engine {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/jet/value.h"
+#include "jet/value.h"
 
 namespace mantora::engine::ast {
 

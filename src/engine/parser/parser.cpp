@@ -11,7 +11,7 @@
 #include <set>
 
 #include "engine/error.h"
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 #include "engine/options.h"
 #include "engine/parser/lexer.h"
 

@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
-#include "engine/jet/text.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
+#include "jet/text.h"
 #include "engine/sqlite/functions_common.h"
 
 namespace mantora::engine::jetfn {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/jet/convert.h"
-#include "engine/jet/value.h"
+#include "jet/convert.h"
+#include "jet/value.h"
 
 namespace mantora::engine::jetfn {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
 #include "engine/sqlite/functions_common.h"
 
 namespace mantora::engine::jetfn {

@@ -4,7 +4,7 @@
 // accents.
 #include <algorithm>
 
-#include "engine/jet/text.h"
+#include "jet/text.h"
 #include "engine/sqlite/functions_common.h"
 
 namespace mantora::engine::jetfn {

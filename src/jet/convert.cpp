@@ -1,14 +1,14 @@
 // convert.cpp — conversions between Access values and the Format function.
-#include "engine/jet/convert.h"
+#include "jet/convert.h"
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
-#include "engine/jet/text.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
+#include "jet/text.h"
 
 namespace mantora::jet {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/jet/value.h"
+#include "jet/value.h"
 
 namespace mantora::jet {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/jet/dates.h"
-#include "engine/jet/numbers.h"
+#include "jet/dates.h"
+#include "jet/numbers.h"
 
 using mantora::engine::register_jet_functions;
 

@@ -1,5 +1,5 @@
 // numbers.cpp — text forms of numbers, reading numbers from text, rounding.
-#include "engine/jet/numbers.h"
+#include "jet/numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -19,6 +19,10 @@ int compare_text(std::string_view a, std::string_view b);
 /// "[!x]").
 bool like(std::string_view text, std::string_view pattern);
 
+/// Upper-case ASCII form used as the key of names (tables, columns,
+/// parameters, options): names compare case-insensitively in ASCII only.
+std::string name_key(std::string_view name);
+
 /// The character of one byte in the Windows-1252 code page, as UTF-8; the
 /// bytes the code page leaves undefined keep their own value.
 std::string windows1252_char(unsigned char byte);

@@ -1,11 +1,18 @@
 // text.cpp — Jet text comparison (case- and accent-insensitive), LIKE, and
 // the UTF-8 helpers behind UCase, LCase, Len and Mid.
-#include "engine/jet/text.h"
+#include "jet/text.h"
 
+#include <cctype>
 #include <cstdint>
 #include <vector>
 
 namespace mantora::jet {
+
+std::string name_key(std::string_view name) {
+  std::string r(name);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
 
 namespace {
 

@@ -1,5 +1,5 @@
 // dates.cpp — Access dates: calendar arithmetic, reading and writing dates.
-#include "engine/jet/dates.h"
+#include "jet/dates.h"
 
 #include <cmath>
 #include <cstdint>

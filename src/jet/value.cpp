@@ -1,5 +1,5 @@
 // value.cpp — the Access value type.
-#include "engine/jet/value.h"
+#include "jet/value.h"
 
 namespace mantora::jet {
 
