@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "data/error_text.h"
 #include "data/parameters.h"
 #include "engine/error.h"
 
@@ -15,11 +16,6 @@ std::vector<jet::Value> values_of(const std::vector<MappedParameter>& mapped) {
   values.reserve(mapped.size());
   for (const MappedParameter& p : mapped) values.push_back(p.value);
   return values;
-}
-
-std::string failure_text(const engine::EngineError& e, const char* procedure, const char* module) {
-  return "Error " + std::to_string(e.number()) + " (" + e.what() + ") in procedure " + procedure +
-         " of Módulo de clase " + module;
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // dao_xx0100.cpp — reading and writing named settings.
 #include "settings/dao_xx0100.h"
 
-#include <limits>
-
+#include "data/error_text.h"
+#include "data/whole_number.h"
 #include "engine/error.h"
-#include "jet/numbers.h"
 #include "jet/text.h"
 
 namespace mantora::settings {
@@ -15,17 +14,6 @@ using data::Variant;
 namespace {
 
 std::string q(const std::string& text) { return DAO_General::ValidarSql(text); }
-
-// A text read as a whole number of type T (rounded half to even);
-// `fallback` when it is no number or T cannot hold it.
-template <class T>
-T whole_number(const std::string& text, T fallback) {
-  auto n = jet::parse_number(text);
-  if (!n) return fallback;
-  double r = jet::round_half_even(*n, 0);
-  if (r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max()) return fallback;
-  return static_cast<T>(r);
-}
 
 }  // namespace
 
@@ -64,7 +52,7 @@ int16_t DAO_XX0100::read_flag(const std::string& nombre, int16_t missing, int16_
   int16_t value = missing;
   if (!rs->eof()) {
     Variant v = rs->field("DESCRIPCION");
-    value = v.is_null() ? null_value : whole_number<int16_t>(v.text(), 0);
+    value = v.is_null() ? null_value : data::whole_number<int16_t>(v.text()).value_or(0);
   }
   rs->close();
   return value;
@@ -113,9 +101,7 @@ std::string DAO_XX0100::GetIdSyA() {
     if (v.is_null()) throw engine::EngineError(94, "Invalid use of Null");
     return v.text();
   } catch (const engine::EngineError& e) {
-    ui_.message("Error " + std::to_string(e.number()) + " (" + e.what() +
-                    ") in procedure GetIdSyA of Módulo de clase DAO_XX0100",
-                "", ui::Icon::None);
+    ui_.message(data::failure_text(e, "GetIdSyA", "DAO_XX0100"), "", ui::Icon::None);
     return "";
   }
 }
@@ -169,7 +155,7 @@ std::string DAO_XX0100::getDireccionWamp() { return read_long("Direccion Wamp");
 
 int32_t DAO_XX0100::getIdFacturaSiguiente() {
   auto rs = dao_.Query("select idfactura from comandas where nombreProducto = 'Registro de Control'");
-  int32_t value = rs->eof() ? 1 : whole_number<int32_t>(rs->field("idfactura").text(), 1);
+  int32_t value = rs->eof() ? 1 : data::whole_number<int32_t>(rs->field("idfactura").text()).value_or(1);
   rs->close();
   return value;
 }
@@ -182,7 +168,7 @@ int32_t DAO_XX0100::getDocumentoFacturaF2() {
                  {Variant("Factura Documento 1"), Variant(int16_t{1})});
     return 1;
   }
-  int32_t value = whole_number<int32_t>(rs->field("descripcion").text(), 1);
+  int32_t value = data::whole_number<int32_t>(rs->field("descripcion").text()).value_or(1);
   rs->close();
   return value;
 }
