@@ -583,7 +583,8 @@ std::optional<std::string> named_pattern(std::string_view name, bool& is_date) {
 
 std::string quoted_for_message(std::string_view text, size_t max_chars) {
   if (char_length(text) <= max_chars) return "'" + std::string(text) + "'";
-  return "'" + char_substr(text, 0, max_chars) + "\xE2\x80\xA6'";  // ellipsis
+  return "'" + char_substr(text, 0, max_chars) + "\xE2\x80\xA6' (" + std::to_string(char_length(text)) +
+         " characters)";  // ellipsis
 }
 
 std::string to_text(const Value& v) {

@@ -18,9 +18,12 @@ struct ConversionError : std::runtime_error {
   ConversionError(int n, const std::string& m) : std::runtime_error(m), number(n) {}
 };
 
-/// A text quoted for an error message: 'text', cut after `max_chars`
-/// characters with an ellipsis so that messages stay readable.
-std::string quoted_for_message(std::string_view text, size_t max_chars = 40);
+/// A value quoted for an error message: 'text' when it has at most
+/// `max_chars` characters, else its first `max_chars` characters, an
+/// ellipsis and its length ("'abc…' (100000 characters)"), so that a long
+/// typed or stored value cannot swell a message. Every message that quotes
+/// a value goes through it.
+std::string quoted_for_message(std::string_view text, size_t max_chars = 60);
 
 /// Text form of a value: numbers by number_text/single_text, dates by
 /// date_text, Boolean "True"/"False", String as is, Null/Empty "".

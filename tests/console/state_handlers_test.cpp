@@ -133,6 +133,31 @@ TEST_F(StateHandlers, KeyAndElectronicInvoicing) {
   EXPECT_EQ(text("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Factura Final FE'"), "500");
 }
 
+// A refused value is quoted to its first 60 characters and its length: a
+// pasted page of text does not make a page-long message box.
+TEST_F(StateHandlers, ARefusedLongValueIsQuotedShort) {
+  open();
+  struct Case { const char* field; const char* button; size_t quoted_length; };
+  const Case cases[] = {
+      {"TextClave", "BtnClave", 100000},
+      {"txtNombreSincronizador", "Command20", 100000 - 50},  // the first 50 characters fit in DESCRIPCION
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ui.clear();
+    w->set_text(c.field, std::string(100000, 'x'));
+    w->click(c.button);
+    ASSERT_FALSE(ui.lines().empty());
+    const std::string& error = ui.lines()[0];
+    EXPECT_EQ(error.rfind("[Mantora] Error 3163 (The value '" + std::string(60, 'x') + "\xE2\x80\xA6' (" +
+                              std::to_string(c.quoted_length) + " characters) is too long",
+                          0),
+              0u)
+        << error.substr(0, 200);
+    EXPECT_LT(error.size(), 300u);
+  }
+}
+
 TEST_F(StateHandlers, ResetAsksFirst) {
   db().execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Regimen', 'Comun')");
   open();

@@ -348,7 +348,7 @@ TEST(Functions, OperatorsAndStorageHelpers) {
 }
 
 TEST(Functions, ErrorsNameTheValue) {
-  const std::string long_text(60, 'x');
+  const std::string long_text(100, 'x');
   check_all({
       {"jet_tonum('abc')", "error:[jet:3464] Data type mismatch: 'abc' is not a number"},
       {"jet_clng('abc')", "error:[jet:3464] Data type mismatch: 'abc' is not a number"},
@@ -360,7 +360,8 @@ TEST(Functions, ErrorsNameTheValue) {
       {"jet_idiv(1, 0.4)", "error:[jet:11] Division by zero"},
       {"jet_mod(1, 0)", "error:[jet:11] Division by zero"},
       {"jet_totext('" + long_text + "', 50)",
-       "error:[jet:3163] The value '" + std::string(40, 'x') + "\xE2\x80\xA6' is too long for a field of 50 characters"},
+       "error:[jet:3163] The value '" + std::string(60, 'x') +
+           "\xE2\x80\xA6' (100 characters) is too long for a field of 50 characters"},
       {"jet_totext(123456, 5)", "error:[jet:3163] The value '123456' is too long for a field of 5 characters"},
       {"jet_clng(3e9)", "error:[jet:6] Overflow: 3000000000 does not fit in a Long Integer"},
       {"jet_cint(40000)", "error:[jet:6] Overflow: 40000 does not fit in an Integer"},

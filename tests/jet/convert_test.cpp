@@ -69,11 +69,32 @@ void expect_errors(const std::vector<ErrorCase>& cases, F convert) {
   }
 }
 
+// A quoted value keeps at most 60 characters (not bytes) and then says how
+// long it was.
+TEST(Convert, QuotedForMessageCutsLongValuesAndGivesTheirLength) {
+  const std::string e_acute = "\xC3\xA9";
+  std::string sixty_accents;
+  for (int i = 0; i < 60; ++i) sixty_accents += e_acute;
+  struct Case {
+    std::string text, quoted;
+  };
+  const Case cases[] = {
+      {"", "''"},
+      {"abc", "'abc'"},
+      {std::string(60, 'x'), "'" + std::string(60, 'x') + "'"},
+      {std::string(61, 'x'), "'" + std::string(60, 'x') + "\xE2\x80\xA6' (61 characters)"},
+      {sixty_accents, "'" + sixty_accents + "'"},
+      {sixty_accents + e_acute, "'" + sixty_accents + "\xE2\x80\xA6' (61 characters)"},
+      {std::string(100000, 'y'), "'" + std::string(60, 'y') + "\xE2\x80\xA6' (100000 characters)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(quoted_for_message(c.text), c.quoted) << c.text.size();
+}
+
 TEST(Convert, ToNumberErrorsNameTheValue) {
   expect_errors({{Value::string("abc"), 13, "'abc' is not a number"},
                  {Value::string(""), 13, "'' is not a number"},
-                 {Value::string(std::string(50, 'x')), 13,
-                  "'" + std::string(40, 'x') + "\xE2\x80\xA6' is not a number"},
+                 {Value::string(std::string(100, 'x')), 13,
+                  "'" + std::string(60, 'x') + "\xE2\x80\xA6' (100 characters) is not a number"},
                  {Value::null(), 94, "Invalid use of Null"},
                  {Value(), 94, "Invalid use of Null"}},
                 [](const Value& v) { return to_number(v); });

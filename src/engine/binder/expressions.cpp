@@ -45,7 +45,7 @@ Type unify(Type a, Type b) {
 }
 
 std::string describe(const Value& v) {
-  if (v.type() == Type::String) return "'" + v.as_string() + "'";
+  if (v.type() == Type::String) return jet::quoted_for_message(v.as_string());
   return jet::to_text(v);
 }
 

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "engine/error.h"
+#include "jet/convert.h"
 #include "jet/dates.h"
 #include "engine/options.h"
 #include "engine/parser/lexer.h"
@@ -581,7 +582,7 @@ class Parser {
       }
       case TokenKind::Date: {
         auto d = jet::parse_date_literal(t.text);
-        if (!d) error("'#" + t.text + "#' is not a valid date");
+        if (!d) error(jet::quoted_for_message("#" + t.text + "#") + " is not a valid date");
         auto e = make(Expr::Kind::Literal, at);
         e->value = jet::Value::date(*d);
         advance();
