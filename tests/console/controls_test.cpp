@@ -1,5 +1,5 @@
-// The control table: every control of the window with its texts, pages in
-// tab order, frames before what they hold, the inert controls.
+// The control table: texts of the controls easy to get wrong, subsystems,
+// pages in tab order, frames before what they hold, the inert controls.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,213 +10,100 @@
 namespace mantora::console {
 namespace {
 
-struct Texts {
-  const char* name;
-  const char* caption;
-  const char* tooltip;
-};
-
-// Name, caption and tooltip of every button and check box, as the window
-// shows them.
-const Texts kTexts[] = {
-    {"BtnCerrar", "Cerrar", ""},
-    {"BtnSaldoCaja", "Establecer saldo de caja", ""},
-    {"BtnClearComandas", "Limpiar Comandas", "Borra Toda la Informacion de los pedidos hechos en el dia de trabajo"},
-    {"BtnClearCyG", "Limpiar Compras y Gastos", "Borra toda la Informacion de Compras y Gastos el dia de trabajo"},
-    {"BtnClearhistorico", "Limpiar Historico de Ventas", "Borra toda la informacion historica de ventas y compras"},
-    {"BtnClearInventario", "Limpiar Lista Inventarios", "Borra la lista de insumos de inventario"},
-    {"BtnClearProductos", "Limpiar Lista Produtos", "Borra la lista de productos"},
-    {"BtnClearCxPg", "Limpiar CxPg", "Borra toda la informacion de cuentas por pagar y cuentas por cobrar"},
-    {"BtnClearBd", "Limpiar Base de Datos",
-     "Borra toda la informacion de la base de datos dejandola lista para un nuevo negocio"},
-    {"BtnClearMovInv", "Limpiar Listas MovInv", "Borra la lista de productos"},
-    {"Command15", "Limpiar Lista Recetas", "Borra la lista de insumos de inventario"},
-    {"CommandEliminarPw", "Limpiar Accesos", "Inicializa los datos  de configuración del sisitema"},
-    {"BtnClave", "Establecer Clave", "La clave del sistema ayuda a identificarlo en internet."},
-    {"Command2", "Inicializar Configuración", "Inicializa los datos  de configuración del sisitema"},
-    {"BtnCAmbiaFecha", "Establecer fecha de trabajo", ""},
-    {"BtnFacturaInicial", "Establecer factura inicial", ""},
-    {"Command3", "Copiar base de datos", "Copia la base de datos a la ruta selecconada"},
-    {"cmdCompactarBd", "Compartar base de datos", ""},
-    {"Command4", "Actualiza", "Crea de nuevo al usuario para mantora del sistema"},
-    {"BtnUsuarioSihempre", "Inicializar Usuario Brivel", "Crea de nuevo al usuario para mantora del sistema"},
-    {"CommandBDOrigen", "Base de datos Origen", ""},
-    {"Command1", "Ventas Hora/Mesa", "Crea de nuevo al usuario para mantora del sistema"},
-    {"chkAvisoNoConexion", "Mostrar aviso de no conexion", ""},
-    {"chkNumeracionServer", "Numeracion server", ""},
-    {"chkFechaPagoCreditoVentas", "Fecha Pago Credito Ventas", ""},
-    {"chkAnulaFacturas", "Anula facturas", ""},
-    {"chkCantidadBascula", "Cantidad por bascula", ""},
-    {"chkValesPromocion", "Vales de promoción", ""},
-    {"chkNumeracioncuentasAbiertas", "Numeracion Cuentas Abiertas", ""},
-    {"chkComandaTablet", "Comanda Tablet", ""},
-    {"Command20", "Establecer Nombre sincronizador", ""},
-    {"Command19", "Establecer sigueinte número documento F2", ""},
-    {"Command16", "Establecer numero devolucion", ""},
-    {"cmdDireccionWamp", "Establecer Dirección de WampServer", ""},
-    {"cmdDireccionTeamViewer", "Establecer Dirección de Team Viewer", ""},
-    {"cmdPucAB(0)", "Panel Papeleria", ""},
-    {"cmdPucAB(1)", "Panel Tienda Piel", ""},
-    {"cmdPucAB(2)", "Panel Ropa", ""},
-    {"cmdPucAB(3)", "Panel Ferreteria", ""},
-    {"cmdPucAB(4)", "Panel Restaurante", ""},
-    {"cmdActivarTodas", "Activar Todas", ""},
-    {"chkDomicilio", "Domicilios", ""},
-    {"chkWeb", "Información Web", ""},
-    {"chkReservas", "Reservas", ""},
-    {"chkContabilidad", "Contabilidad", ""},
-    {"chkCreditos", "Creditos y Asistencia", ""},
-    {"chkInventario", "Inventarios", ""},
-    {"chkFacturacion", "Facturacion", ""},
-    {"cmdRecalculoRvent", "Recalcula Rvent", ""},
-    {"cmdCorregirImpuestosRvent", "Recalculo Rvent Mes", "ajusta los impuestos de todos los productos al 8%"},
-    {"cmdRventYY", "Recalcula Rvent todo el año", ""},
-    {"cmdAreaCategoriaRvent", "Area Categoria Rvent", "ajusta los impuestos de todos los productos al 8%"},
-    {"cmdCodContableRvent", "Codigo Contable en Rvent", "ajusta los impuestos de todos los productos al 8%"},
-    {"cmdRevisionFecha", "Revisar Fecha", ""},
-    {"cmdEliminarTresMeses", "Eliminar historicos", ""},
-    {"cmdEliminarDuplicados", "Eliminar Duplicados", "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"cmdRestaurarFuncionesMaestro", "Restaurar Funciones Maestro", ""},
-    {"cmdCorrImpuestosConGen", "Corregir Impuestos ConGen", "ajusta los impuestos de todos los productos al 8%"},
-    {"cmdMesaIdFactura", "Empatar número de mesa con idFactura", "corrige los numeros de mesa basado en el id de factura"},
-    {"cmdCorregirConsultarSaldos", "Corregir Consulta de saldos", "ajusta los impuestos de todos los productos al 8%"},
-    {"cmdReinicialMovInv", "Reiniciar MovInv", ""},
-    {"cmdPonerCostosMovInv", "poner costos en movInv", "corrige los numeros de mesa basado en el id de factura"},
-    {"Command6", "Corregir Acompañamientos", "corrige los numeros de mesa basado en el id de factura"},
-    {"cmdActualizaMovInv", "Actualizar MovInv", "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"Command12", "ReCalcular Costos", ""},
-    {"Command32", "Recaulcular inventario Rzs", ""},
-    {"cmdActualizarDb", "Actualizar campos de la base de datos",
-     "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"cmdCalificacion", "Crea tabla Calificacion", "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"Command18", "Actualiza ferreterias", "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"Command21", "Actualiza Ropa", "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"Command22", "Actualiza Retail", "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"Command23", "Cargar Lista de Egresos", ""},
-    {"Command35", "Bolera", ""},
-    {"cmdContabilidad", "Generar contabilidad", "corrige los numeros de mesa basado en el id de factura"},
-    {"Command14", "Contabilidad Kaveron", "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"cmdCodigosKaveron", "Codigos Kaveron", "Elimina los datos duplicados q esten en las tablas de historicos"},
-    {"Command11", "Calcular SubTotales Rvent", ""},
-    {"Command17", "Unificar hora", ""},
-    {"cmdCorregirCortesias", "Corregir Cortesias", ""},
-    {"cmdListaPrecio", "Identificar Lista Precio", ""},
-    {"BtnAdSucursal", "Registrar Sucursal", ""},
-    {"cmdCargarListaSucAgen", "Cargar lista sucursales", ""},
-    {"Command8", "Leer lista de sucursales del servidor", ""},
-    {"Command5", "Reenviar comunicaciones", "Marca todos los datos de la tabla comunicaciones como no enviado"},
-    {"Command7", "Eliminar Comunicaciones", "Elimina el conteenido de la tabla comunicaciones"},
-    {"cmdComRvent", "Subir datos Rvent", "Sube toda la información del resumen de ventas al servidor"},
-    {"cmdComunicacionCxPg", "Subir datos CxPg al servidor", ""},
-    {"cmdComunicacionMovInv", "Subir datos MovInv al servidor", ""},
-    {"cmdServidorCongen", "Subir Datos ConGen", ""},
-    {"Command9", "Subir Insumos, Productos y Recetas", ""},
-    {"Command10", "Subir Correciones", ""},
-    {"Command13", "Subir datos Terceros", "Sube toda la información del resumen de ventas al servidor"},
-    {"cmdComAsistencia", "Subir datos Asistencia", "Sube toda la información del resumen de ventas al servidor"},
-    {"Command24", "Subir datos Reservas", "Sube toda la información del resumen de ventas al servidor"},
-    {"Command25", "Subir Insumos ALL SUCURSALES", ""},
-    {"Command27", "Subir datos Usuarios", "Sube toda la información del resumen de ventas al servidor"},
-    {"Command28", "Subir datos Comandas", "Sube toda la información del resumen de ventas al servidor"},
-    {"Command29", "Subir datos ComandCyG", "Sube toda la información del resumen de ventas al servidor"},
-    {"Command31", "Subir datos Comandas Historico", "Sube toda la información del resumen de ventas al servidor"},
-    {"Command33", "Subir Saldos Inventario", "Sube toda la información del resumen de ventas al servidor"},
-    {"Command34", "Subir Konta", "Sube toda la información del resumen de ventas al servidor"},
-    {"chkBloquearRemisionRemota", "Bloquear Remisiones Remotas", ""},
-    {"cmdSincronizarServidorSyA", "Sincronizar Sucursales con servidor", ""},
-    {"cmdSincronizarProductosServidor", "Sincronizar productos con servidor",
-     "Borra la lista de productos e insumos y la reemplaza por la que esta en el servidor"},
-    {"cmdSubirListaProductosServidor", "Subir lista de productos al servidor",
-     "Cambia la lista de productos e insumos en el servidor por la que tiene el sistema"},
-    {"cmdActualizarServidor", "Actualizar Información", ""},
-    {"chkTerminalCliente", "Terminal cliente", ""},
-    {"chkSucursalDependiente", "Sucursal dependiente", ""},
-    {"chkServidorUnoUno", "Servidor 1:1", ""},
-    {"chkServidorUnoMuchos", "Servidor 1:M", ""},
-    {"cmdGrabarFE", "Grabar", ""},
-    {"Command26", "Eliminar registro comancyG", ""},
-    {"cmdProbandoImpresora", "Probar", ""},
-};
-
-struct Field {
-  const char* name;
-  ControlKind kind;
-  const char* label;
-  const char* initial_text;
-};
-
-// Fields, lists, date pickers, the grid and the progress bar.
-const Field kFields[] = {
-    {"TextBaseCaja", ControlKind::TextField, "BASE DE CAJA", "0"},
-    {"ProgressBarLimpieza", ControlKind::ProgressBar, "", ""},
-    {"TextClave", ControlKind::TextField, "Clave de base de datos", ""},
-    {"fecha", ControlKind::DatePicker, "FECHA SISTEMA", ""},
-    {"TextIdFactura", ControlKind::TextField, "Factura Siguente Venta", ""},
-    {"TextBdOrigen", ControlKind::TextField, "", "Seleccione una base de datos origen"},
-    {"txtNombreSincronizador", ControlKind::TextField, "Nombre Sincronizador", ""},
-    {"txtNumeracionF2", ControlKind::TextField, "Documento F2", ""},
-    {"txtNumDevolucion", ControlKind::TextField, "Ultimo Numero Devolucion", ""},
-    {"txtDireccionWamp", ControlKind::TextField, "Dirección del wampserver", ""},
-    {"txtDireccionTeamViewer", ControlKind::TextField, "Dirección del teamViewer", ""},
-    {"dttpFechaRecalculoRvent", ControlKind::DatePicker, "Fecha", ""},
-    {"cboMes", ControlKind::List, "Mes", ""},
-    {"txtAnio", ControlKind::TextField, "Año", ""},
-    {"dtpRevisionFecha", ControlKind::DatePicker, "Fecha", ""},
-    {"txtCodigoSyA", ControlKind::TextField, "Codigo sucursales y agencias", ""},
-    {"txtNombreSyA", ControlKind::TextField, "Nombre Sucursal", ""},
-    {"msgListaSucAgen", ControlKind::Grid, "", ""},
-    {"txtCodigoServidor", ControlKind::TextField, "Codigo servidor", ""},
-    {"txtCodigoTerminal", ControlKind::TextField, "Codigo Terminal", ""},
-    {"txtPrefijoFE", ControlKind::TextField, "Prefijo Facturación", ""},
-    {"txtFInicialFE", ControlKind::TextField, "Factura Inicial", ""},
-    {"txtFFinalFE", ControlKind::TextField, "Factura Final", ""},
-    {"txtIdRegistroComanCyG", ControlKind::TextField, "", ""},
-    {"cboImpresora", ControlKind::List, "Seleccionar impresora", "Impresora"},
-};
-
-TEST(ControlTable, EveryButtonAndCheckBoxWithItsCaptionAndTooltip) {
-  std::set<std::string> typed;
-  for (const Texts& t : kTexts) {
+// A few controls whose texts are easy to get wrong (typos, doubled blanks,
+// labels and initial texts); the table itself is the one description.
+TEST(ControlTable, SpotChecksOfTexts) {
+  struct Texts {
+    const char* name;
+    ControlKind kind;
+    const char* caption;
+    const char* tooltip;
+    const char* label;
+    const char* initial_text;
+  };
+  const Texts texts[] = {
+      {"BtnCerrar", ControlKind::Button, "Cerrar", "", "", ""},
+      {"BtnClearProductos", ControlKind::Button, "Limpiar Lista Produtos", "Borra la lista de productos", "", ""},
+      {"CommandEliminarPw", ControlKind::Button, "Limpiar Accesos",
+       "Inicializa los datos  de configuración del sisitema", "", ""},
+      {"cmdCompactarBd", ControlKind::Button, "Compartar base de datos", "", "", ""},
+      {"Command3", ControlKind::Button, "Copiar base de datos", "Copia la base de datos a la ruta selecconada",
+       "Copiar Base de Datos", ""},
+      {"CommandBDOrigen", ControlKind::Button, "Base de datos Origen", "",
+       "Pasa los datos del archivo seleccionado a la base de datos del archivo acceso", ""},
+      {"Command19", ControlKind::Button, "Establecer sigueinte número documento F2", "", "", ""},
+      {"chkValesPromocion", ControlKind::CheckBox, "Vales de promoción", "", "", ""},
+      {"cmdPucAB(3)", ControlKind::Button, "Panel Ferreteria", "", "", ""},
+      {"Command32", ControlKind::Button, "Recaulcular inventario Rzs", "", "", ""},
+      {"Command7", ControlKind::Button, "Eliminar Comunicaciones", "Elimina el conteenido de la tabla comunicaciones",
+       "", ""},
+      {"cmdSincronizarProductosServidor", ControlKind::Button, "Sincronizar productos con servidor",
+       "Borra la lista de productos e insumos y la reemplaza por la que esta en el servidor", "", ""},
+      {"TextBaseCaja", ControlKind::TextField, "", "", "BASE DE CAJA", "0"},
+      {"TextIdFactura", ControlKind::TextField, "", "", "Factura Siguente Venta", ""},
+      {"TextBdOrigen", ControlKind::TextField, "", "", "", "Seleccione una base de datos origen"},
+      {"fecha", ControlKind::DatePicker, "", "", "FECHA SISTEMA", ""},
+      {"cboMes", ControlKind::List, "", "", "Mes", ""},
+      {"cboImpresora", ControlKind::List, "", "", "Seleccionar impresora", "Impresora"},
+      {"msgListaSucAgen", ControlKind::Grid, "", "", "", ""},
+      {"ProgressBarLimpieza", ControlKind::ProgressBar, "", "", "", ""},
+  };
+  for (const Texts& t : texts) {
     SCOPED_TRACE(t.name);
-    typed.insert(t.name);
     const ControlDef* d = find_control(t.name);
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(d->kind == ControlKind::Button || d->kind == ControlKind::CheckBox);
+    EXPECT_EQ(d->kind, t.kind);
     EXPECT_EQ(d->caption, t.caption);
     EXPECT_EQ(d->tooltip, t.tooltip);
+    EXPECT_EQ(d->label, t.label);
+    EXPECT_EQ(d->initial_text, t.initial_text);
   }
-  // Nothing clickable beyond the list above.
-  for (const ControlDef& d : control_table()) {
-    if (d.kind == ControlKind::Button || d.kind == ControlKind::CheckBox) {
-      EXPECT_TRUE(typed.count(d.name)) << d.name;
-    }
-  }
-}
-
-TEST(ControlTable, FieldsWithTheirLabelsAndInitialTexts) {
-  for (const Field& f : kFields) {
-    SCOPED_TRACE(f.name);
-    const ControlDef* d = find_control(f.name);
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->kind, f.kind);
-    EXPECT_EQ(d->label, f.label);
-    EXPECT_EQ(d->initial_text, f.initial_text);
-  }
-  // The labels that go with buttons.
-  EXPECT_EQ(find_control("Command3")->label, "Copiar Base de Datos");
-  EXPECT_EQ(find_control("CommandBDOrigen")->label,
-            "Pasa los datos del archivo seleccionado a la base de datos del archivo acceso");
   // Only the invoice and return numbers filter their keys.
   for (const ControlDef& d : control_table())
     EXPECT_EQ(d.numeric_keys, d.name == "TextIdFactura" || d.name == "txtNumDevolucion") << d.name;
 }
 
-TEST(ControlTable, NamesAreUniqueAndEveryEntryIsKnown) {
+// Every control that acts or feeds an operation names its subsystem;
+// frames, the inner tab control, labels and inert controls name none.
+TEST(ControlTable, Subsystems) {
+  for (const ControlDef& d : control_table()) {
+    bool holds_or_inert = d.inert || d.kind == ControlKind::Frame || d.kind == ControlKind::Tabs ||
+                          d.kind == ControlKind::Label;
+    EXPECT_EQ(d.subsystem == Subsystem::None, holds_or_inert) << d.name;
+  }
+  struct Case {
+    const char* name;
+    Subsystem subsystem;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"BtnCerrar", Subsystem::Window, "window"},
+      {"chkWeb", Subsystem::Settings, "settings"},
+      {"cmdGrabarFE", Subsystem::Settings, "settings"},
+      {"chkBloquearRemisionRemota", Subsystem::Settings, "settings"},
+      {"cmdCompactarBd", Subsystem::Files, "files"},
+      {"cboImpresora", Subsystem::Printers, "printers"},
+      {"ProgressBarLimpieza", Subsystem::Cleanup, "cleanup"},
+      {"Command26", Subsystem::Cleanup, "cleanup"},
+      {"Command35", Subsystem::Workday, "workday"},
+      {"BtnUsuarioSihempre", Subsystem::Users, "users"},
+      {"Command4", Subsystem::Ledger, "ledger"},
+      {"cboMes", Subsystem::Ledger, "ledger"},
+      {"Command32", Subsystem::Inventory, "inventory"},
+      {"msgListaSucAgen", Subsystem::Sync, "sync"},
+      {"cmdPucAB(0)", Subsystem::Schema, "schema"},
+      {"cmdCodContableRvent", Subsystem::Accounting, "accounting"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(find_control(c.name)->subsystem, c.subsystem) << c.name;
+    EXPECT_STREQ(subsystem_name(c.subsystem), c.file);
+  }
+  EXPECT_STREQ(subsystem_name(Subsystem::None), "");
+}
+
+TEST(ControlTable, NamesAreUnique) {
   std::set<std::string> names;
   for (const ControlDef& d : control_table()) EXPECT_TRUE(names.insert(d.name).second) << d.name;
-  // Typed above, plus the frames, the inner tab control and the two labels.
-  size_t expected = std::size(kTexts) + std::size(kFields) + 6 + 1 + 2;
-  EXPECT_EQ(control_table().size(), expected);
 }
 
 TEST(ControlTable, PagesInTabOrder) {

@@ -135,16 +135,21 @@ TEST(ControlsCommand, OneTabSeparatedLinePerControl) {
   std::istringstream in(out.str());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), control_table().size());
-  EXPECT_EQ(lines[0], "BtnCerrar\tbutton\t\t\tCerrar\t\t\t");
+  EXPECT_EQ(lines[0], "BtnCerrar\tbutton\t\t\tCerrar\t\t\t\twindow");
   auto line_of = [&](const std::string& name) {
     for (const std::string& l : lines)
       if (l.rfind(name + "\t", 0) == 0) return l;
     return std::string();
   };
-  EXPECT_EQ(line_of("TextBaseCaja"), "TextBaseCaja\ttextfield\tOpciones Generales\t\t\t\tBASE DE CAJA\t");
-  EXPECT_EQ(line_of("chkFacturacion"), "chkFacturacion\tcheckbox\tModo de Funcionamiento\tfrmModulos\tFacturacion\t\t\tinert");
+  EXPECT_EQ(line_of("TextBaseCaja"), "TextBaseCaja\ttextfield\tOpciones Generales\t\t\t\tBASE DE CAJA\t\tworkday");
+  EXPECT_EQ(line_of("chkFacturacion"),
+            "chkFacturacion\tcheckbox\tModo de Funcionamiento\tfrmModulos\tFacturacion\t\t\tinert\t");
   EXPECT_EQ(line_of("BtnClearMovInv"),
-            "BtnClearMovInv\tbutton\tOpciones Generales\t\tLimpiar Listas MovInv\tBorra la lista de productos\t\t");
+            "BtnClearMovInv\tbutton\tOpciones Generales\t\tLimpiar Listas MovInv\tBorra la lista de productos\t\t\t"
+            "cleanup");
+  EXPECT_EQ(line_of("cmdCodContableRvent"),
+            "cmdCodContableRvent\tbutton\tOperaciones\tfrmRecalculoRvent\tCodigo Contable en Rvent\t"
+            "ajusta los impuestos de todos los productos al 8%\t\t\taccounting");
   EXPECT_EQ(controls_command({"extra"}, out, err), 2);
 }
 

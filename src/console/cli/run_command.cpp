@@ -212,7 +212,8 @@ int controls_command(const std::vector<std::string>& args, std::ostream& out, st
   }
   for (const ControlDef& d : control_table()) {
     out << d.name << '\t' << kind_name(d.kind) << '\t' << d.page << '\t' << d.frame << '\t' << d.caption << '\t'
-        << d.tooltip << '\t' << d.label << '\t' << (d.inert ? "inert" : "") << "\n";
+        << d.tooltip << '\t' << d.label << '\t' << (d.inert ? "inert" : "") << '\t' << subsystem_name(d.subsystem)
+        << "\n";
   }
   return 0;
 }

@@ -20,8 +20,10 @@
 // so); 2 for a bad argument.
 //
 // `controls` prints the control table, one line per control with the
-// tab-separated fields name, kind, page, frame, caption, tooltip, label and
-// "inert" for a control that does nothing (empty otherwise).
+// tab-separated fields name, kind, page, frame, caption, tooltip, label,
+// "inert" for a control that does nothing (empty otherwise) and the
+// control's subsystem, which names its operations file (empty for frames and
+// inert controls).
 #pragma once
 
 #include <ctime>
