@@ -3,9 +3,10 @@
 //
 // The model knows no window: every dialog goes through the Ui port, and a
 // view (the Qt window, or the command line) shows the control states and
-// calls click()/set_text()/... as the technician acts. Handlers live in
-// files of their own (one per group of operations) and register themselves
-// in the handler table; a control without a handler is shown disabled.
+// calls click()/set_text()/... as the technician acts. Each control's
+// handler is a named function of src/console/operations/<subsystem>.cpp,
+// registered by one row of that file's table (console/operations/
+// operations.h); a control without a handler is shown disabled.
 #pragma once
 
 #include <ctime>
@@ -123,7 +124,8 @@ class Inicio {
 
   using Handler = std::function<void(Inicio&)>;
   using HandlerTable = std::map<std::string, Handler>;
-  /// The handler table: control name -> handler (see handlers.h).
+  /// The handler table: control name -> handler, gathered from the tables
+  /// of the operations files (console/operations/registry.cpp).
   static const HandlerTable& handlers();
   /// Adds or replaces the handler of one control of this window only (the
   /// control becomes enabled); tests use it to watch what runs.

@@ -76,7 +76,7 @@ std::vector<std::string> frame_members(const std::string& frame) {
 }  // namespace
 
 MainWindow::MainWindow(Inicio& model, QWidget* parent) : QWidget(parent), model_(model) {
-  setWindowTitle(QStringLiteral("INCIO MANTORA"));
+  setWindowTitle(QString::fromUtf8(kWindowCaption));
   auto* outer = new QVBoxLayout(this);
 
   pages_ = new QTabWidget(this);

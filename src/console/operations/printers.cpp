@@ -1,15 +1,19 @@
-// printer_test.cpp — the printer test of the "Pruebas" page.
-#include "console/printer_test.h"
-
+// printers.cpp — the printer test of the "Pruebas" page: print one empty
+// line on the device of the printer setting picked, falling back on its
+// substitute and then on the invoice printer.
 #include <algorithm>
 
-#include "console/handlers.h"
+#include "console/operations/operations.h"
 #include "jet/text.h"
 
-namespace mantora::console {
+namespace mantora::console::operations {
+
+namespace {
 
 using ui::Icon;
 
+// Position of the invoice printer: the device of the printer setting whose
+// role is "Factura" (any case), else the first installed printer.
 int16_t indice_impresora_factura(const Inicio& w, const std::vector<std::string>& instaladas) {
   for (const settings::DatosImpresora& p : w.impresoras) {
     if (jet::compare_text(p.nombre, "Factura") != 0) continue;
@@ -19,6 +23,9 @@ int16_t indice_impresora_factura(const Inicio& w, const std::vector<std::string>
   return 0;
 }
 
+// Prints on the record's current printer at attempt `nivel` (0, 1, 2); true
+// when a printer printed. The record keeps the index of the last printer
+// tried. Messages come innermost first.
 bool ProbarImpresora(Inicio& w, settings::DatosImpresora& impresora, int16_t nivel) {
   if (w.ui().print_empty_line(impresora.indice)) {
     w.ui().message("Impresora funciona", "", Icon::Information);
@@ -43,13 +50,20 @@ bool ProbarImpresora(Inicio& w, settings::DatosImpresora& impresora, int16_t niv
   return result;
 }
 
-void add_printer_handlers(Inicio::HandlerTable& t) {
-  t["cmdProbandoImpresora"] = [](Inicio& w) {
-    int selected = w.state("cboImpresora").selected;
-    if (selected < 0 || selected >= static_cast<int>(w.impresoras.size()))
-      return w.ui().message("Seleccione una impresora de la lista", "", Icon::Information);
-    ProbarImpresora(w, w.impresoras[selected], 0);
-  };
+// "Probar": tests the printer setting selected in cboImpresora.
+void cmdProbandoImpresora(Inicio& w) {
+  int selected = w.state("cboImpresora").selected;
+  if (selected < 0 || selected >= static_cast<int>(w.impresoras.size()))
+    return w.ui().message("Seleccione una impresora de la lista", "", Icon::Information);
+  ProbarImpresora(w, w.impresoras[selected], 0);
 }
 
-}  // namespace mantora::console
+constexpr Operation kOperations[] = {
+    {"cmdProbandoImpresora", cmdProbandoImpresora},
+};
+
+}  // namespace
+
+OperationFile printers_operations() { return {Subsystem::Printers, kOperations}; }
+
+}  // namespace mantora::console::operations

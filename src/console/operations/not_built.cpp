@@ -1,0 +1,40 @@
+// not_built.cpp — the clickable controls whose operations are not built
+// yet, by subsystem. Each has no handler, so the window shows it disabled
+// and `mantora run` says it is not available. A control leaves this list
+// when its operation is registered in the file of its subsystem.
+#include "console/operations/operations.h"
+
+namespace mantora::console::operations {
+
+namespace {
+
+constexpr const char* kNotBuilt[] = {
+    // cleanup
+    "BtnClearComandas", "BtnClearCyG", "BtnClearhistorico", "BtnClearInventario", "BtnClearProductos",
+    "BtnClearCxPg", "BtnClearBd", "BtnClearMovInv", "Command15", "CommandEliminarPw", "Command26",
+    // files
+    "Command3", "cmdCompactarBd",
+    // ledger
+    "Command4", "cmdRecalculoRvent", "cmdCorregirImpuestosRvent", "cmdRventYY", "cmdAreaCategoriaRvent",
+    "cmdRevisionFecha", "cmdEliminarTresMeses", "cmdEliminarDuplicados", "cmdCorrImpuestosConGen", "cmdMesaIdFactura",
+    "Command11", "cmdCorregirCortesias", "cmdListaPrecio",
+    // inventory
+    "cmdCorregirConsultarSaldos", "cmdReinicialMovInv", "cmdPonerCostosMovInv", "Command6", "cmdActualizaMovInv",
+    "Command12", "Command32",
+    // sync
+    "BtnAdSucursal", "cmdCargarListaSucAgen", "Command8", "Command5", "Command7", "cmdComRvent",
+    "cmdComunicacionCxPg", "cmdComunicacionMovInv", "cmdServidorCongen", "Command9", "Command10", "Command13",
+    "cmdComAsistencia", "Command24", "Command25", "Command27", "Command28", "Command29", "Command31", "Command33",
+    "Command34",
+    // schema
+    "CommandBDOrigen", "cmdPucAB(0)", "cmdPucAB(1)", "cmdPucAB(2)", "cmdPucAB(3)", "cmdPucAB(4)", "cmdActualizarDb",
+    "cmdCalificacion", "Command18", "Command21", "Command22", "Command23", "cmdCodigosKaveron",
+    // accounting
+    "cmdCodContableRvent", "cmdContabilidad", "Command14",
+};
+
+}  // namespace
+
+std::span<const char* const> not_built() { return kNotBuilt; }
+
+}  // namespace mantora::console::operations

@@ -1,0 +1,53 @@
+// operations.h — how the controls' operations are registered.
+//
+// Every control that acts runs one named function `void cmdGrabarFE(Inicio& w)`
+// of src/console/operations/<subsystem>.cpp, where <subsystem> is the one the
+// control table gives the control. Each such file ends with its table: one
+// row { "cmdGrabarFE", cmdGrabarFE } per control, and the file's subsystem.
+// registry.cpp gathers every file's table into Inicio::handlers(). A
+// clickable control whose operation is not built yet is on the list of
+// not_built.cpp instead, and the window shows it disabled.
+//
+// To add an operation: write its function in the file of its subsystem
+// (create the file with its table when it is the first of that subsystem
+// and add it to operation_files()), add its row, and take the control off
+// the not-built list. tests/console/operations_test.cpp checks the tables
+// against the control table.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "console/controls.h"
+#include "console/inicio.h"
+
+namespace mantora::console::operations {
+
+/// One control and the operation it runs.
+struct Operation {
+  const char* control;
+  void (*run)(Inicio& w);
+};
+
+/// The table of one operations file.
+struct OperationFile {
+  Subsystem subsystem;
+  std::span<const Operation> operations;
+};
+
+// Each operations file's table.
+OperationFile window_operations();
+OperationFile settings_operations();
+OperationFile workday_operations();
+OperationFile users_operations();
+OperationFile printers_operations();
+
+/// Every operations file's table.
+const std::vector<OperationFile>& operation_files();
+
+/// The clickable controls whose operations are not built yet; each has no
+/// handler, so the window shows it disabled.
+std::span<const char* const> not_built();
+
+}  // namespace mantora::console::operations
