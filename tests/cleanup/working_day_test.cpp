@@ -6,7 +6,7 @@
 #include "cleanup/dao_pw.h"
 #include "data/dao_general.h"
 #include "jet/dates.h"
-#include "posdb/fixture.h"
+#include "support/fixture.h"
 #include "ui/scripted_ui.h"
 
 namespace mantora::cleanup {

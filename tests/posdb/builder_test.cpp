@@ -9,8 +9,8 @@
 #include "engine/error.h"
 #include "jet/convert.h"
 #include "posdb/builder.h"
-#include "posdb/fixture.h"
 #include "posdb/lookup.h"
+#include "support/fixture.h"
 
 namespace mantora::posdb {
 namespace {

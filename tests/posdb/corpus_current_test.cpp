@@ -14,7 +14,7 @@
 #include "engine/error.h"
 #include "jet/dates.h"
 #include "posdb/corpus_runner.h"
-#include "posdb/fixture.h"
+#include "support/fixture.h"
 
 namespace mantora::posdb {
 namespace {

@@ -14,7 +14,7 @@
 #include "jet/dates.h"
 #include "posdb/builder.h"
 #include "posdb/corpus_runner.h"
-#include "posdb/fixture.h"
+#include "support/fixture.h"
 
 namespace mantora::posdb {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "jet/convert.h"
-#include "posdb/fixture.h"
+#include "support/fixture.h"
 
 namespace mantora::posdb {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/corpus.h"
 #include "engine/error.h"
 #include "posdb/corpus_runner.h"
-#include "posdb/fixture.h"
 #include "posdb/lookup.h"
+#include "support/fixture.h"
 
 namespace mantora::posdb {
 namespace {

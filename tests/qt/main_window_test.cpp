@@ -26,7 +26,7 @@
 #include "console/inicio.h"
 #include "console/qt/main_window.h"
 #include "console/qt/qt_ui.h"
-#include "posdb/fixture.h"
+#include "support/fixture.h"
 #include "ui/scripted_ui.h"
 
 namespace mantora::console::qt {

@@ -4,8 +4,8 @@
 
 #include "data/dao_general.h"
 #include "jet/convert.h"
-#include "posdb/fixture.h"
 #include "settings/dao_xx0100.h"
+#include "support/fixture.h"
 #include "ui/scripted_ui.h"
 
 namespace mantora::settings {

@@ -1,6 +1,6 @@
 // fixture.cpp — temporary databases for tests, with demo databases made once
 // per process and copied.
-#include "posdb/fixture.h"
+#include "support/fixture.h"
 
 #include <stdlib.h>
 
