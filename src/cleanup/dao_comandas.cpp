@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "data/whole_number.h"
 #include "jet/dates.h"
+#include "jet/numbers.h"
 
 namespace mantora::cleanup {
 
@@ -54,7 +54,9 @@ namespace {
 // A whole number read from a field; nothing for null or non-numbers.
 std::optional<int64_t> whole(const Variant& v) {
   if (v.is_null() || v.is_empty()) return std::nullopt;
-  return data::whole_number<int64_t>(v.text());
+  auto n = jet::parse_number(v.text());
+  if (!n) return std::nullopt;
+  return static_cast<int64_t>(jet::round_half_even(*n, 0));
 }
 
 }  // namespace
