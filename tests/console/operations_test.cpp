@@ -30,6 +30,8 @@ TEST(Operations, EveryRegisteredControlIsPressableAndInTheFileOfItsSubsystem) {
     EXPECT_NE(file.subsystem, Subsystem::None);
     EXPECT_TRUE(files.insert(file.subsystem).second) << "two files for one subsystem";
     EXPECT_FALSE(file.operations.empty());
+    const std::string own_file = std::string("/operations/") + subsystem_name(file.subsystem) + ".cpp";
+    EXPECT_TRUE(std::string(file.source).ends_with(own_file)) << file.source;
     for (const Operation& op : file.operations) {
       SCOPED_TRACE(op.control);
       EXPECT_TRUE(registered.insert(op.control).second) << "registered twice";

@@ -34,6 +34,7 @@ struct Operation {
 struct OperationFile {
   Subsystem subsystem;
   std::span<const Operation> operations;
+  const char* source;  // __FILE__ of the file that holds the table
 };
 
 // Each operations file's table.

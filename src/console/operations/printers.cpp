@@ -64,6 +64,6 @@ constexpr Operation kOperations[] = {
 
 }  // namespace
 
-OperationFile printers_operations() { return {Subsystem::Printers, kOperations}; }
+OperationFile printers_operations() { return {Subsystem::Printers, kOperations, __FILE__}; }
 
 }  // namespace mantora::console::operations

@@ -185,6 +185,6 @@ constexpr Operation kOperations[] = {
 
 }  // namespace
 
-OperationFile settings_operations() { return {Subsystem::Settings, kOperations}; }
+OperationFile settings_operations() { return {Subsystem::Settings, kOperations, __FILE__}; }
 
 }  // namespace mantora::console::operations

@@ -15,6 +15,6 @@ constexpr Operation kOperations[] = {
 
 }  // namespace
 
-OperationFile users_operations() { return {Subsystem::Users, kOperations}; }
+OperationFile users_operations() { return {Subsystem::Users, kOperations, __FILE__}; }
 
 }  // namespace mantora::console::operations

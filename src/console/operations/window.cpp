@@ -15,6 +15,6 @@ constexpr Operation kOperations[] = {
 
 }  // namespace
 
-OperationFile window_operations() { return {Subsystem::Window, kOperations}; }
+OperationFile window_operations() { return {Subsystem::Window, kOperations, __FILE__}; }
 
 }  // namespace mantora::console::operations

@@ -63,6 +63,6 @@ constexpr Operation kOperations[] = {
 
 }  // namespace
 
-OperationFile workday_operations() { return {Subsystem::Workday, kOperations}; }
+OperationFile workday_operations() { return {Subsystem::Workday, kOperations, __FILE__}; }
 
 }  // namespace mantora::console::operations
