@@ -12,11 +12,12 @@
 // (create the file with its table when it is the first of that subsystem
 // and add it to operation_files()), add its row, and take the control off
 // the not-built list. tests/console/operations_test.cpp checks the tables
-// against the control table.
+// against the control table. An element of a control array is registered
+// under its own name, its row calling the array's function with its index:
+// { "cmdPucAB(0)", [](Inicio& w) { cmdPucAB(w, 0); } }.
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "console/controls.h"
