@@ -150,7 +150,9 @@ std::optional<double> read_date(std::string_view text, bool us_order) {
   } else {
     if (ed > 4) return std::nullopt;
     year = window_year(e, ed);
-    if (us_order) month = a, day = b;
+    // A #...# literal is month first unless its first number cannot be a
+    // month (#13/03/2026# is 13 March), as Access reads it.
+    if (us_order && a <= 12) month = a, day = b;
     else day = a, month = b;
   }
   if (!valid_date(year, month, day)) return std::nullopt;
