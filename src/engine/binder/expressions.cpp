@@ -252,6 +252,10 @@ void Binder::harmonize(Typed& l, Typed& r) {
     } else if (is_number_type(other.type) && side.type == Type::String && side.is_literal) {
       side.sql = literal_sql(convert_value(side.literal, Type::Double, "a numeric comparison", false));
       side.type = Type::Double;
+    } else if (is_number_type(other.type) && !other.is_literal && side.type == Type::String && side.slot < 0) {
+      // Text that reads as a number (the shop's format) compares as that number.
+      const std::string x = side.sql;
+      side.sql = "(CASE WHEN jet_isnumeric(" + x + ") THEN jet_tonum(" + x + ") ELSE " + x + " END)";
     } else if (other.type == Type::String && side.is_literal && (is_number_type(side.type) || side.type == Type::Date)) {
       side.sql = quote_text(jet::to_text(side.literal));
       side.type = Type::String;
