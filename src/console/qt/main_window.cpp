@@ -57,7 +57,7 @@ constexpr int kFieldMinimumWidth = 160;
 
 // An Access day count as a calendar date (the time of day is not shown).
 QDate to_qdate(double access_date) {
-  return kAccessEpoch.addDays(static_cast<qint64>(std::floor(access_date)));
+  return kAccessEpoch.addDays(static_cast<qint64>(std::trunc(access_date)));
 }
 
 bool is_field(ControlKind k) {
