@@ -630,10 +630,7 @@ double to_date(const Value& v) {
     case Type::Binary: throw ConversionError(13, "a binary value is not a date");
     default: {
       double d = v.number();
-      // 1 January 100 to 31 December 9999, the dates Access can hold (a
-      // negative date's time makes it more negative: -657434.5 is noon on
-      // 1 January 100).
-      if (!(d > -657435.0 && d < 2958466.0))
+      if (!in_date_range(d))
         throw ConversionError(6, "Overflow: " + to_text(v) + " is outside the range of dates");
       return d;
     }

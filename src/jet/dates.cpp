@@ -208,6 +208,8 @@ bool valid_date(int year, int month, int day) {
   return day <= days_in_month(year, month);
 }
 
+bool in_date_range(double date) { return date > -657435.0 && date < 2958466.0; }
+
 std::optional<double> parse_date(std::string_view text) { return read_date(text, false); }
 
 std::optional<double> parse_date_literal(std::string_view text) { return read_date(text, true); }

@@ -38,6 +38,9 @@ double time_serial(int hour, int minute, int second);
 DateParts date_parts(double date);
 /// True for a valid calendar date within Access's range (years 100..9999).
 bool valid_date(int year, int month, int day);
+/// True for a day count Access can hold: 1 January 100 00:00 (-657434, or
+/// down to -657434.99999 with a time) to 31 December 9999 23:59:59.
+bool in_date_range(double date);
 
 /// Reads a date or time text as described above; nullopt when it is not one.
 std::optional<double> parse_date(std::string_view text);

@@ -75,6 +75,20 @@ TEST_F(NumberFormatRun, NumberingFieldsReadGroupedThousands) {
   EXPECT_EQ(value("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Factura Documento 1'"), "1500");
 }
 
+TEST_F(NumberFormatRun, ElectronicInvoiceRangeTakesOnlyNumbers) {
+  for (const char* typed : {"1e309", "inf", "nan", "&H10", "1,2,3"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(run({"--set", "txtPrefijoFE=FE", "--set", std::string("txtFInicialFE=") + typed, "--set",
+                   "txtFFinalFE=2.000", "cmdGrabarFE"}),
+              std::vector<std::string>{"[Mantora] Debe escribir una factura inicial"});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = 'Factura Inicial FE'"), "0");
+  }
+  EXPECT_EQ(run({"--set", "txtPrefijoFE=FE", "--set", "txtFInicialFE=1.000", "--set", "txtFFinalFE=2.000",
+                 "cmdGrabarFE"}),
+            std::vector<std::string>{"[Mantora] Registro completo"});
+  EXPECT_EQ(value("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Factura Final FE'"), "2.000");  // as typed
+}
+
 TEST_F(NumberFormatRun, WorkingDateBefore1900IsAcceptedAndShown) {
   EXPECT_EQ(run({"--set", "fecha=1753/01/01", "BtnCAmbiaFecha", "--show", "fecha"}),
             (std::vector<std::string>{"[Mantora] Fecha Actualizada", "fecha=01/01/1753"}));

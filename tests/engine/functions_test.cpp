@@ -183,6 +183,8 @@ TEST(Functions, Conversions) {
       {"jet_isdate('07/03/2024')", "i:-1"},
       {"jet_isdate('31/02/2024')", "i:0"},
       {"jet_isdate(45358.5)", "i:-1"},
+      {"jet_isdate(-657434.5)", "i:-1"},  // noon, 1 January 100
+      {"jet_isdate(-657435)", "i:0"},
       {"jet_isdate(NULL)", "i:0"},
       {"jet_isnull(NULL)", "i:-1"},
       {"jet_isnull('')", "i:0"},

@@ -304,7 +304,7 @@ void fn_isdate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     case SQLITE_INTEGER: case SQLITE_FLOAT: {
       // Dates are stored as day counts: any day count Access can hold.
       double d = sqlite3_value_double(argv[0]);
-      return result_bool(ctx, d >= -657434.0 && d < 2958466.0);
+      return result_bool(ctx, in_date_range(d));
     }
     case SQLITE_TEXT: return result_bool(ctx, parse_date(raw_text(argv[0])).has_value());
     default: return result_bool(ctx, false);
