@@ -85,8 +85,13 @@ std::optional<double> read_number(std::string_view text, bool shop) {
     while (i < n && is_blank(text[i])) ++i;
   }
   // The mantissa: digits and separators.
-  size_t m0 = i;
-  while (i < n && (is_digit(text[i]) || text[i] == '.' || text[i] == ',')) ++i;
+  size_t m0 = i, commas = 0, dots = 0;
+  for (; i < n; ++i) {
+    char c = text[i];
+    if (c == ',') ++commas;
+    else if (c == '.') ++dots;
+    else if (!is_digit(c)) break;
+  }
   std::string_view mantissa = text.substr(m0, i - m0);
   // The exponent: E or D, optional sign, at least one digit.
   std::string_view exponent;
@@ -102,11 +107,6 @@ std::optional<double> read_number(std::string_view text, bool shop) {
 
   // Find the decimal mark by the rules of the format; '.' elsewhere in the
   // whole part groups thousands.
-  size_t commas = 0, dots = 0;
-  for (char c : mantissa) {
-    commas += c == ',';
-    dots += c == '.';
-  }
   if (mantissa.size() == commas + dots) return std::nullopt;  // no digit at all
   size_t point = std::string_view::npos;
   if (!shop) {
