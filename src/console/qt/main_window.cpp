@@ -301,6 +301,7 @@ QWidget* MainWindow::build_control(const ControlDef& def, QWidget* parent) {
     case ControlKind::DatePicker: {
       auto* d = new QDateEdit(parent);
       d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+      d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));  // every date Access holds
       d->setCalendarPopup(true);
       QObject::connect(d, &QDateEdit::dateChanged, this, [this, name](const QDate& date) {
         run([&] {
