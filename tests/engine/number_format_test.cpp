@@ -4,6 +4,7 @@
 // format's readers meet: before 1900, and #...# literals read day first.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 #include "engine/error.h"
@@ -194,6 +195,24 @@ TEST_F(NumberFormat, DateLiteralsWithADayOver12AreDayFirst) {
   EXPECT_DOUBLE_EQ(number("SELECT DAY(#05/03/2026#)"), 3);
   EXPECT_NE(error_of("SELECT #13/13/2026#"), 0);
   EXPECT_NE(error_of("SELECT #32/03/2026#"), 0);
+}
+
+// The window's toolkit sets the process's C locale from the environment,
+// which on the shop's computer has ',' as its decimal mark: statement text
+// and results must not depend on it.
+TEST_F(NumberFormat, StatementsDoNotDependOnTheProcessLocale) {
+  std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  const char* comma_locale = nullptr;
+  for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "es_CO.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name)) { comma_locale = name; break; }
+  if (!comma_locale) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_DOUBLE_EQ(number("SELECT 0.75 * 2"), 1.5);
+  EXPECT_DOUBLE_EQ(number("SELECT 1.5E3 + 0.25"), 1500.25);
+  EXPECT_DOUBLE_EQ(number("SELECT ROUND(2.675, 2)"), 2.68);
+  EXPECT_DOUBLE_EQ(number("SELECT CDBL('1.234,5') + 0.5"), 1235);
+  EXPECT_EQ(text("SELECT FORMAT(1234.5, '#,##0.00')"), "1.234,50");
+  EXPECT_EQ(text("SELECT CSTR(0.1 + 0.2)"), "0,3");
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 }  // namespace

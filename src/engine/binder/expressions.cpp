@@ -1,5 +1,6 @@
 // expressions.cpp — binding of expressions: name resolution, typing, Jet's
 // implicit conversions, and the SQLite text that carries them out.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -128,11 +129,11 @@ std::string literal_sql(const Value& v) {
       double d = v.number();
       if (d == std::floor(d) && std::fabs(d) < 9e15) {
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.1f", d);
+        *std::to_chars(buf, buf + sizeof buf - 1, d, std::chars_format::fixed, 1).ptr = '\0';
         return buf;
       }
       char buf[40];
-      std::snprintf(buf, sizeof buf, "%.17g", d);
+      *std::to_chars(buf, buf + sizeof buf - 1, d, std::chars_format::general, 17).ptr = '\0';  // '.' in any C locale
       return buf;
     }
   }
