@@ -193,9 +193,10 @@ double round_decimal(double d, int digits, bool half_even) {
     }
   }
 
-  // "d.dddddddddddddde[+-]xx": 15 significant digits and the exponent.
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.14e", a);
+  // "d.dddddddddddddde[+-]xx": 15 significant digits and the exponent
+  // (to_chars writes printf's "%.14e" text, with '.' in any C locale).
+  char buf[48] = {};
+  std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 14);
   char mant[15];
   mant[0] = buf[0];
   std::memcpy(mant + 1, buf + 2, 14);
