@@ -1,4 +1,5 @@
-// numbers.cpp — text forms of numbers, reading numbers from text, rounding.
+// numbers.cpp — text forms of numbers (the shop's and the invariant one), reading
+// numbers from text in either form, rounding.
 #include "jet/numbers.h"
 
 #include <charconv>
