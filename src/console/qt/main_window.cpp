@@ -306,7 +306,8 @@ QWidget* MainWindow::build_control(const ControlDef& def, QWidget* parent) {
       QObject::connect(d, &QDateEdit::dateChanged, this, [this, name](const QDate& date) {
         run([&] {
           const double old = model_.state(name).date;
-          model_.set_date(name, static_cast<double>(kAccessEpoch.daysTo(date)) + (old - std::floor(old)));
+          const double day = static_cast<double>(kAccessEpoch.daysTo(date)), time = std::fabs(old - std::trunc(old));
+          model_.set_date(name, day < 0 ? day - time : day + time);  // keeps the time of day, as Access counts it
         });
       });
       w = d;
