@@ -13,7 +13,7 @@ using data::Variant;
 
 std::string texto_fecha(const std::string& fecha) {
   auto d = jet::parse_date(fecha);
-  if (!d || *d < 1) return "";  // a time alone is not a working date
+  if (!d || (*d >= 0 && *d < 1)) return "";  // a time alone is not a working date
   return jet::date_text_ymd(static_cast<double>(static_cast<long long>(*d)));
 }
 

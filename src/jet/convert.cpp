@@ -1,6 +1,7 @@
 // convert.cpp — conversions between Access values and the Format function.
 #include "jet/convert.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -227,13 +228,11 @@ std::string format_with(double x, const NumPattern& np, bool minus) {
 
   // Digits of the rounded value: integer part I ("" for zero) and exactly
   // dec_places decimals F.
-  std::string digits;
-  {
-    int n = std::snprintf(nullptr, 0, "%.*f", np.dec_places, rounded);
-    digits.resize(static_cast<size_t>(n) + 1);
-    std::snprintf(digits.data(), digits.size(), "%.*f", np.dec_places, rounded);
-    digits.resize(static_cast<size_t>(n));
-  }
+  // to_chars, unlike printf, writes '.' whatever the C locale says.
+  std::string digits(static_cast<size_t>(330 + np.dec_places), '\0');
+  auto written = std::to_chars(digits.data(), digits.data() + digits.size(), rounded, std::chars_format::fixed,
+                               np.dec_places);
+  digits.resize(static_cast<size_t>(written.ptr - digits.data()));
   std::string int_digits = digits.substr(0, digits.find('.'));
   std::string dec_digits = np.dec_places > 0 ? digits.substr(digits.find('.') + 1) : std::string();
   if (int_digits == "0") int_digits.clear();
@@ -247,7 +246,7 @@ std::string format_with(double x, const NumPattern& np, bool minus) {
   const int len = static_cast<int>(int_digits.size());
   auto put_digit = [&](char d, int pos) {
     out += d;
-    if (np.grouping && pos > 0 && pos % 3 == 0) out += ',';
+    if (np.grouping && pos > 0 && pos % 3 == 0) out += kGroupMark;
   };
   auto put_all_int = [&]() {
     for (int k = 0; k < len; ++k) put_digit(int_digits[k], len - 1 - k);
@@ -270,7 +269,7 @@ std::string format_with(double x, const NumPattern& np, bool minus) {
       }
       case NumToken::Point:
         if (!int_done) { put_all_int(); int_done = true; }
-        out += '.';
+        out += kDecimalMark;
         break;
       case NumToken::DecDigit:
         if (dec_index <= last_needed) out += dec_digits[dec_index];
@@ -600,6 +599,14 @@ std::string to_text(const Value& v) {
   return std::string();
 }
 
+std::string to_invariant_text(const Value& v) {
+  switch (v.type()) {
+    case Type::Single: return invariant_single_text(v.as_double());
+    case Type::Double: case Type::Currency: return invariant_number_text(v.as_double());
+    default: return to_text(v);
+  }
+}
+
 double to_number(const Value& v) {
   switch (v.type()) {
     case Type::Empty: case Type::Null: null_error();
@@ -624,8 +631,7 @@ double to_date(const Value& v) {
     case Type::Binary: throw ConversionError(13, "a binary value is not a date");
     default: {
       double d = v.number();
-      // 1 January 100 to 31 December 9999, the dates Access can hold.
-      if (!(d >= -657434.0 && d < 2958466.0))
+      if (!in_date_range(d))
         throw ConversionError(6, "Overflow: " + to_text(v) + " is outside the range of dates");
       return d;
     }

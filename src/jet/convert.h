@@ -25,11 +25,16 @@ struct ConversionError : std::runtime_error {
 /// a value goes through it.
 std::string quoted_for_message(std::string_view text, size_t max_chars = 60);
 
-/// Text form of a value: numbers by number_text/single_text, dates by
-/// date_text, Boolean "True"/"False", String as is, Null/Empty "".
+/// Text form of a value: numbers by number_text/single_text (the shop's
+/// format: 0,75), dates by date_text, Boolean "True"/"False", String as is,
+/// Null/Empty "". What CStr and & write.
 std::string to_text(const Value& v);
+/// to_text with numbers in the invariant form (0.75): machine-readable
+/// output such as `mantora sql` and the queue's value encoding.
+std::string to_invariant_text(const Value& v);
 /// A number from a numeric value, a Boolean (-1/0), a Date (day count) or a
-/// numeric text; throws ConversionError(13) otherwise.
+/// numeric text in the shop's format (parse_number); throws
+/// ConversionError(13) otherwise.
 double to_number(const Value& v);
 /// A date from a Date, a number (day count) or a date text; throws
 /// ConversionError(13) otherwise.
@@ -42,7 +47,10 @@ int64_t to_int(const Value& v);
 
 /// VB/Jet Format(value, pattern). Numeric patterns: '0', '#', '.', ',' as
 /// thousands grouping, literal text, "Fixed", "Standard", "General Number",
-/// "Percent"; '#' alone prints nothing for a zero part. Date patterns:
+/// "Percent"; '#' alone prints nothing for a zero part. As in Access, the
+/// pattern's '.' and ',' are placeholders that print the shop's marks:
+/// Format(1234.5, "#,##0.00") is "1.234,50". Without a pattern a number
+/// prints as to_text does (0,75). Date patterns:
 /// d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss AM/PM, ':' '/' '-'
 /// and blanks as they are; "m"/"mm" right after an hour or right before a
 /// second means minutes. Named date forms "Short Date", "Long Time",

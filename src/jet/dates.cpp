@@ -150,7 +150,9 @@ std::optional<double> read_date(std::string_view text, bool us_order) {
   } else {
     if (ed > 4) return std::nullopt;
     year = window_year(e, ed);
-    if (us_order) month = a, day = b;
+    // A #...# literal is month first unless its first number cannot be a
+    // month (#13/03/2026# is 13 March), as Access reads it.
+    if (us_order && a <= 12) month = a, day = b;
     else day = a, month = b;
   }
   if (!valid_date(year, month, day)) return std::nullopt;
@@ -205,6 +207,8 @@ bool valid_date(int year, int month, int day) {
   if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
   return day <= days_in_month(year, month);
 }
+
+bool in_date_range(double date) { return date > -657435.0 && date < 2958466.0; }
 
 std::optional<double> parse_date(std::string_view text) { return read_date(text, false); }
 

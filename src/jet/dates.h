@@ -1,5 +1,11 @@
 // dates.h — Access dates: days since 30 December 1899, time as the fraction.
 //
+// Dates run from 1 January 100 (day -657434) to 31 December 9999 (day
+// 2958465). Before 30 December 1899 the day count is negative and the time
+// of day is still counted forward from the day's own midnight, as Access
+// stores it: the whole part is the day, the absolute fraction the time
+// (-1.25 is 29/12/1899 06:00). Day 0 with a time is a time alone.
+//
 // Text forms follow the shop's regional settings (day first):
 //   a date at midnight      -> "dd/mm/yyyy"
 //   a time only (day 0)     -> "HH:MM:SS"
@@ -32,11 +38,15 @@ double time_serial(int hour, int minute, int second);
 DateParts date_parts(double date);
 /// True for a valid calendar date within Access's range (years 100..9999).
 bool valid_date(int year, int month, int day);
+/// True for a day count Access can hold: 1 January 100 00:00 (-657434, or
+/// down to -657434.99999 with a time) to 31 December 9999 23:59:59.
+bool in_date_range(double date);
 
 /// Reads a date or time text as described above; nullopt when it is not one.
 std::optional<double> parse_date(std::string_view text);
 /// Reads the inside of a #...# literal: "yyyy/mm/dd", "yyyy-mm-dd" or the
-/// US order "mm/dd/yyyy", optionally with a time; nullopt when invalid.
+/// US order "mm/dd/yyyy", optionally with a time; a first number over 12
+/// reads day first ("13/03/2026" is 13 March); nullopt when invalid.
 std::optional<double> parse_date_literal(std::string_view text);
 
 /// The text form described above.

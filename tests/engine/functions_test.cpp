@@ -46,7 +46,7 @@ class Db {
         if (c > 0) out += ',';
         switch (sqlite3_column_type(st, c)) {
           case SQLITE_INTEGER: out += "i:" + std::to_string(sqlite3_column_int64(st, c)); break;
-          case SQLITE_FLOAT: out += "r:" + mantora::jet::number_text(sqlite3_column_double(st, c)); break;
+          case SQLITE_FLOAT: out += "r:" + mantora::jet::invariant_number_text(sqlite3_column_double(st, c)); break;
           case SQLITE_NULL: out += "null"; break;
           default: out += "t:" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c))); break;
         }
@@ -75,7 +75,7 @@ TEST(Functions, Text) {
   check_all({
       {"jet_ucase('café')", "t:CAFÉ"},
       {"jet_lcase('ÑANDÚ')", "t:ñandú"},
-      {"jet_ucase(12.5)", "t:12.5"},
+      {"jet_ucase(12.5)", "t:12,5"},
       {"jet_ucase(NULL)", "null"},
       {"jet_len('año')", "i:3"},
       {"jet_len(12345)", "i:5"},
@@ -133,8 +133,8 @@ TEST(Functions, Text) {
 
 TEST(Functions, Conversions) {
   check_all({
-      {"jet_cstr(2.5)", "t:2.5"},
-      {"jet_cstr(0.1 + 0.2)", "t:0.3"},
+      {"jet_cstr(2.5)", "t:2,5"},
+      {"jet_cstr(0.1 + 0.2)", "t:0,3"},
       {"jet_cstr(1e16)", "t:1E+16"},
       {"jet_cstr(42)", "t:42"},
       {"jet_cstr('x')", "t:x"},
@@ -143,7 +143,8 @@ TEST(Functions, Conversions) {
       {"jet_clng(3.5)", "i:4"},
       {"jet_clng(-2.5)", "i:-2"},
       {"jet_clng('12')", "i:12"},
-      {"jet_clng(' 1,500 ')", "i:1500"},
+      {"jet_clng(' 1.500 ')", "i:1500"},
+      {"jet_clng(' 1,500 ')", "i:2"},
       {"jet_clng(NULL)", "null"},
       {"jet_cint(-2.5)", "i:-2"},
       {"jet_cint(32767)", "i:32767"},
@@ -182,6 +183,8 @@ TEST(Functions, Conversions) {
       {"jet_isdate('07/03/2024')", "i:-1"},
       {"jet_isdate('31/02/2024')", "i:0"},
       {"jet_isdate(45358.5)", "i:-1"},
+      {"jet_isdate(-657434.5)", "i:-1"},  // noon, 1 January 100
+      {"jet_isdate(-657435)", "i:0"},
       {"jet_isdate(NULL)", "i:0"},
       {"jet_isnull(NULL)", "i:-1"},
       {"jet_isnull('')", "i:0"},
@@ -199,14 +202,14 @@ TEST(Functions, Format) {
       {"jet_format(0, '#')", "t:"},
       {"jet_format(2.5, '#')", "t:3"},
       {"jet_format(-2.5, '#')", "t:-3"},
-      {"jet_format(1234.5, '#,##0.00')", "t:1,234.50"},
-      {"jet_format(0.5, '0.00')", "t:0.50"},
+      {"jet_format(1234.5, '#,##0.00')", "t:1.234,50"},
+      {"jet_format(0.5, '0.00')", "t:0,50"},
       {"jet_format(jet_dateserial(2024, 3, 7) + jet_timeserial(14, 5, 9), 'HH:mm', 1)", "t:14:05"},
       {"jet_format(jet_dateserial(2024, 3, 7), 'yyyy/mm/dd', 1)", "t:2024/03/07"},
       {"jet_format('07/03/2024 14:05:09', 'dd/mm/yyyy ss', 1)", "t:07/03/2024 09"},
       {"jet_format(jet_dateserial(2026, 12, 7) + jet_timeserial(15, 0, 0), 'yyyymmddhh', 1)", "t:2026120715"},
       {"jet_format(45358.0, '', 1)", "t:07/03/2024"},
-      {"jet_format(2.5)", "t:2.5"},
+      {"jet_format(2.5)", "t:2,5"},
       {"jet_format('abc', '0.00')", "t:abc"},
       {"jet_format(NULL, '#')", "null"},
       {"jet_format(5, NULL)", "t:5"},
@@ -307,10 +310,10 @@ TEST(Functions, OperatorsAndStorageHelpers) {
   check_all({
       {"jet_cat(NULL, 'x')", "t:x"},
       {"jet_cat(5, 'x')", "t:5x"},
-      {"jet_cat(2.5, '')", "t:2.5"},
+      {"jet_cat(2.5, '')", "t:2,5"},
       {"jet_cat(NULL, NULL)", "t:"},
       {"jet_cat('año', 'ñ')", "t:añoñ"},
-      {"jet_cat(0.1 + 0.2, 1)", "t:0.31"},
+      {"jet_cat(0.1 + 0.2, 1)", "t:0,31"},
       {"jet_div(7, 2)", "r:3.5"},
       {"jet_div(6, 2)", "r:3"},
       {"jet_div('7', 2)", "r:3.5"},
@@ -329,13 +332,14 @@ TEST(Functions, OperatorsAndStorageHelpers) {
       {"jet_todate(NULL)", "null"},
       {"jet_tonum('12')", "i:12"},
       {"jet_tonum('-12')", "i:-12"},
-      {"jet_tonum(' 1,500 ')", "i:1500"},
+      {"jet_tonum(' 1.500 ')", "r:1500"},
+      {"jet_tonum(' 1,500 ')", "r:1.5"},
       {"jet_tonum('1.5')", "r:1.5"},
       {"jet_tonum('1e3')", "r:1000"},
       {"jet_tonum('')", "null"},
       {"jet_tonum(2.5)", "r:2.5"},
       {"jet_tonum(7)", "i:7"},
-      {"jet_totext(12.5, 10)", "t:12.5"},
+      {"jet_totext(12.5, 10)", "t:12,5"},
       {"jet_totext(123, 0)", "t:123"},
       {"jet_totext('ñandú', 5)", "t:ñandú"},
       {"jet_totext('abc')", "t:abc"},

@@ -27,7 +27,7 @@ class Semantics : public ::testing::Test {
     const Value& v = rs.rows[0][0];
     if (v.is_null()) return "NULL";
     if (v.type() == jet::Type::Boolean) return v.as_bool() ? "True" : "False";
-    return jet::to_text(v);
+    return jet::to_invariant_text(v);
   }
   TempDir dir;
   std::unique_ptr<Database> db;
@@ -57,7 +57,7 @@ TEST_F(Semantics, ExpressionValues) {
       {"SELECT 7 \\ 2", "3"},
       {"SELECT 7 MOD 3", "1"},
       {"SELECT 25/07/16", "0.223214285714286"},
-      {"SELECT 2.5 & ''", "2.5"},
+      {"SELECT 2.5 & ''", "2,5"},
       {"SELECT IIF(1 > 2, 'a', 'b')", "b"},
       {"SELECT 'abc' = 'ABC'", "True"},
       {"SELECT 'Acompañamientos' = 'ACOMPANAMIENTOS'", "True"},
@@ -67,7 +67,7 @@ TEST_F(Semantics, ExpressionValues) {
       {"SELECT UCASE('credito 30 dias') LIKE 'CREDITO%'", "True"},
       {"SELECT ROUND(2.5)", "2"},
       {"SELECT ABS(-3)", "3"},
-      {"SELECT CSTR(12.5)", "12.5"},
+      {"SELECT CSTR(12.5)", "12,5"},
       {"SELECT CDBL('1234.5') * 2", "2469"},
       {"SELECT NZ(NULL, 5)", "5"},
       {"SELECT #2024/03/07# + 1", "08/03/2024"},

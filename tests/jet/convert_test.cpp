@@ -23,10 +23,11 @@ TEST(Convert, ToText) {
       {Value::long_(-42), "-42"},
       {Value::integer(7), "7"},
       {Value::byte(255), "255"},
-      {Value::double_(1234.5), "1234.5"},
-      {Value::double_(0.1 + 0.2), "0.3"},
-      {Value::single(0.1), "0.1"},
-      {Value::currency(12.34), "12.34"},
+      {Value::double_(1234.5), "1234,5"},
+      {Value::double_(0.1 + 0.2), "0,3"},
+      {Value::double_(150000), "150000"},
+      {Value::single(0.1), "0,1"},
+      {Value::currency(12.34), "12,34"},
       {date_at(2024, 3, 7), "07/03/2024"},
       {date_at(2024, 3, 7, 14, 5), "07/03/2024 14:05:00"},
       {Value::string("abc"), "abc"},
@@ -36,10 +37,21 @@ TEST(Convert, ToText) {
   for (const auto& [v, text] : cases) EXPECT_EQ(to_text(v), text) << type_name(v.type());
 }
 
+TEST(Convert, ToInvariantTextWritesThePoint) {
+  EXPECT_EQ(to_invariant_text(Value::double_(0.75)), "0.75");
+  EXPECT_EQ(to_invariant_text(Value::single(0.1)), "0.1");
+  EXPECT_EQ(to_invariant_text(Value::currency(-12.34)), "-12.34");
+  EXPECT_EQ(to_invariant_text(Value::long_(150000)), "150000");
+  EXPECT_EQ(to_invariant_text(Value::date(date_serial(2026, 3, 7))), "07/03/2026");
+  EXPECT_EQ(to_invariant_text(Value::string("0,75")), "0,75");
+}
+
 TEST(Convert, ToNumber) {
   const std::vector<std::pair<Value, double>> cases = {
       {Value::string("12"), 12},
-      {Value::string(" 1,5 "), 15},
+      {Value::string(" 1,5 "), 1.5},
+      {Value::string("150.000"), 150000},
+      {Value::string("1.234,5"), 1234.5},
       {Value::string("-3.5"), -3.5},
       {Value::boolean(true), -1},
       {Value::boolean(false), 0},
@@ -117,11 +129,11 @@ TEST(Convert, WholeNumbersRoundHalfToEven) {
 }
 
 TEST(Convert, WholeNumbersOverflow) {
-  expect_errors({{Value::double_(2147483647.5), 6, "Overflow: 2147483647.5 does not fit in a Long Integer"},
+  expect_errors({{Value::double_(2147483647.5), 6, "Overflow: 2147483647,5 does not fit in a Long Integer"},
                  {Value::long_(3000000000LL), 6, "Overflow: 3000000000 does not fit in a Long Integer"},
                  {Value::string("abc"), 13, "'abc' is not a number"}},
                 [](const Value& v) { return to_long(v); });
-  expect_errors({{Value::double_(32767.5), 6, "Overflow: 32767.5 does not fit in an Integer"},
+  expect_errors({{Value::double_(32767.5), 6, "Overflow: 32767,5 does not fit in an Integer"},
                  {Value::long_(-32769), 6, "Overflow: -32769 does not fit in an Integer"},
                  {Value::null(), 94, "Invalid use of Null"}},
                 [](const Value& v) { return to_int(v); });
@@ -139,9 +151,12 @@ TEST(Convert, ToBoolAndToDate) {
   EXPECT_EQ(to_date(Value::string("07/03/2024")), 45358);
   EXPECT_EQ(to_date(Value::double_(45358.5)), 45358.5);
   EXPECT_EQ(to_date(date_at(2024, 3, 7)), 45358);
+  EXPECT_EQ(to_date(Value::string("01/01/1753")), -53688);
+  EXPECT_EQ(to_date(Value::double_(-657434.5)), -657434.5);  // noon, 1 January 100
   expect_errors({{Value::string("abc"), 13, "'abc' is not a date"},
                  {Value::string("31/02/2024"), 13, "'31/02/2024' is not a date"},
-                 {Value::double_(1e10), 6, "Overflow: 10000000000 is outside the range of dates"}},
+                 {Value::double_(1e10), 6, "Overflow: 10000000000 is outside the range of dates"},
+                 {Value::double_(-657435), 6, "Overflow: -657435 is outside the range of dates"}},
                 [](const Value& v) { return to_date(v); });
 }
 
@@ -158,39 +173,42 @@ TEST(Format, Numbers) {
       {Value::double_(-2.5), "#", "-3"},
       {Value::double_(0.4), "#", ""},
       {Value::double_(-0.4), "0", "0"},
-      {Value::double_(1234.5), "#,##0.00", "1,234.50"},
-      {Value::double_(1234567.891), "#,##0.00", "1,234,567.89"},
-      {Value::double_(-1234567), "#,##0", "-1,234,567"},
+      // The pattern's ',' and '.' print the shop's marks.
+      {Value::double_(1234.5), "#,##0.00", "1.234,50"},
+      {Value::double_(1234567.891), "#,##0.00", "1.234.567,89"},
+      {Value::double_(-1234567), "#,##0", "-1.234.567"},
+      {Value::double_(150000), "#,##0", "150.000"},
       {Value::double_(12), "#,##0", "12"},
-      {Value::double_(0.5), "0.00", "0.50"},
-      {Value::double_(0.5), "#.00", ".50"},
-      {Value::double_(0.125), "0.00", "0.13"},     // Format rounds half away from zero
-      {Value::double_(2.675), "0.00", "2.68"},
-      {Value::double_(1.5), "0.##", "1.5"},
-      {Value::double_(1), "0.##", "1."},
-      {Value::double_(12.5), ".00", "12.50"},
+      {Value::double_(0.5), "0.00", "0,50"},
+      {Value::double_(0.5), "#.00", ",50"},
+      {Value::double_(0.125), "0.00", "0,13"},     // Format rounds half away from zero
+      {Value::double_(2.675), "0.00", "2,68"},
+      {Value::double_(1.5), "0.##", "1,5"},
+      {Value::double_(1), "0.##", "1,"},
+      {Value::double_(12.5), ".00", "12,50"},
       {Value::long_(5), "000", "005"},
       {Value::long_(5551234), "000-0000", "555-1234"},
       {Value::long_(1234567), "0", "1234567"},
       {Value::long_(1234567), "00", "1234567"},
-      {Value::double_(0.256), "0.0%", "25.6%"},
-      {Value::double_(1500000), "#,##0,", "1,500"},
-      {Value::double_(1234.5), "0.00E+00", "1.23E+03"},
-      {Value::double_(0.00012), "0.0E-00", "1.2E-04"},
-      {Value::double_(99999), "0.0E+0", "1.0E+5"},
+      {Value::double_(0.256), "0.0%", "25,6%"},
+      {Value::double_(1500000), "#,##0,", "1.500"},
+      {Value::double_(1234.5), "0.00E+00", "1,23E+03"},
+      {Value::double_(0.00012), "0.0E-00", "1,2E-04"},
+      {Value::double_(99999), "0.0E+0", "1,0E+5"},
       {Value::long_(-5), "0;(0)", "(5)"},
       {Value::long_(0), "0;(0);\"zero\"", "zero"},
       {Value::long_(7), "0;(0);\"zero\"", "7"},
       {Value::long_(5), "\"Total: \"0", "Total: 5"},
       {Value::long_(5), "0\\%", "5%"},
-      {Value::double_(3.14159), "$0.00", "$3.14"},
-      {Value::double_(-3.14159), "$0.00", "-$3.14"},
-      {Value::double_(1234.5), "Standard", "1,234.50"},
-      {Value::double_(1234.5), "Fixed", "1234.50"},
-      {Value::double_(0.5), "Percent", "50.00%"},
-      {Value::double_(1234.5), "Scientific", "1.23E+03"},
-      {Value::double_(1234.5), "General Number", "1234.5"},
-      {Value::double_(2.5), "", "2.5"},
+      {Value::double_(3.14159), "$0.00", "$3,14"},
+      {Value::double_(-3.14159), "$0.00", "-$3,14"},
+      {Value::double_(1234.5), "Standard", "1.234,50"},
+      {Value::double_(1234.5), "Fixed", "1234,50"},
+      {Value::double_(0.5), "Percent", "50,00%"},
+      {Value::double_(1234.5), "Scientific", "1,23E+03"},
+      {Value::double_(1234.5), "General Number", "1234,5"},
+      {Value::double_(2.5), "", "2,5"},
+      {Value::double_(1e20), "0.0", "100000000000000000000,0"},
       {Value::long_(-1), "Yes/No", "Yes"},
       {Value::long_(0), "True/False", "False"},
       {Value::long_(1), "On/Off", "On"},
@@ -241,8 +259,9 @@ TEST(Format, TextsNullsAndTextPatterns) {
   const std::vector<FormatCase> cases = {
       {Value::string("abc"), "0.00", "abc"},      // neither number nor date: as is
       {Value::string("abc"), "dd/mm/yyyy", "abc"},
-      {Value::string("12.5"), "0.00", "12.50"},
-      {Value::string("1,5"), "0", "15"},
+      {Value::string("12.5"), "0.00", "12,50"},
+      {Value::string("1,5"), "0.0", "1,5"},
+      {Value::string("150.000"), "0", "150000"},
       {Value::string("012"), "", "012"},
       {Value::boolean(true), "", "True"},
       {Value::boolean(true), "0", "-1"},

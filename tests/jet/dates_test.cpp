@@ -126,7 +126,7 @@ TEST(Dates, ParseDateReadsTheShopForms) {
   }
 }
 
-TEST(Dates, LiteralsAreYearFirstOrMonthFirst) {
+TEST(Dates, LiteralsAreYearFirstMonthFirstOrDayFirstAfter12) {
   const double mar7 = date_serial(2024, 3, 7);
   const std::vector<ParseCase> cases = {
       {"2024/03/07", mar7},
@@ -135,7 +135,15 @@ TEST(Dates, LiteralsAreYearFirstOrMonthFirst) {
       {"3/7/24", mar7},
       {"03/07/2024 10:30:00", at(2024, 3, 7, 10, 30)},
       {"10:30", 10.5 / 24},
-      {"13/01/2024", std::nullopt},
+      // A first number over 12 cannot be a month: the literal is day first.
+      {"13/03/2026", date_serial(2026, 3, 13)},
+      {"05/03/2026", date_serial(2026, 5, 3)},
+      {"12/03/2026", date_serial(2026, 12, 3)},
+      {"31/12/2025 23:59:59", at(2025, 12, 31, 23, 59, 59)},
+      {"13/01/24", date_serial(2024, 1, 13)},
+      {"13/13/2026", std::nullopt},
+      {"32/01/2026", std::nullopt},
+      {"31/02/2026", std::nullopt},
       {"02/30/2024", std::nullopt},
       {"", std::nullopt},
   };
@@ -166,6 +174,35 @@ TEST(Dates, TextForms) {
   }
 }
 
+// Access dates run from 1 January 100: before 30 December 1899 the day is
+// negative and the time still counts from the day's own midnight.
+TEST(Dates, DatesBefore1900) {
+  struct Case { std::string text; double date; std::string shown; };
+  const std::vector<Case> cases = {
+      {"01/01/100", -657434, "01/01/0100"},
+      {"0100/01/01", -657434, "01/01/0100"},
+      {"01/01/1753", -53688, "01/01/1753"},
+      {"05/05/1800", -36398, "05/05/1800"},
+      {"1800-05-05 10:00", -36398 - 10.0 / 24, "05/05/1800 10:00:00"},
+      {"29/12/1899", -1, "29/12/1899"},
+      {"29/12/1899 06:00", -1.25, "29/12/1899 06:00:00"},
+      {"28/12/1899 18:00", -2.75, "28/12/1899 18:00:00"},
+      {"31/12/1899", 1, "31/12/1899"},
+  };
+  for (const Case& c : cases) {
+    auto got = parse_date(c.text);
+    ASSERT_TRUE(got.has_value()) << c.text;
+    EXPECT_NEAR(*got, c.date, 1e-9) << c.text;
+    EXPECT_EQ(date_text(c.date), c.shown) << c.text;
+  }
+  EXPECT_EQ(date_text_ymd(-36398), "1800/05/05");
+  EXPECT_EQ(date_text_ymd("01/01/1753"), "1753/01/01");
+  EXPECT_FALSE(parse_date("31/12/0099").has_value());
+  DateParts p = date_parts(-657434.5);  // noon of the first day Access holds
+  EXPECT_EQ(p.year, 100);
+  EXPECT_EQ(p.hour, 12);
+}
+
 TEST(Dates, YmdOfText) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"07/03/2024", "2024/03/07"},
@@ -179,7 +216,7 @@ TEST(Dates, YmdOfText) {
 TEST(Dates, TextRoundTripsThroughParse) {
   // Every text form reads back as the same date, across leap years and the
   // turn of centuries.
-  for (double day = date_serial(1899, 1, 1); day < date_serial(2101, 1, 1); day += 37) {
+  for (double day = date_serial(100, 1, 1); day < date_serial(2101, 1, 1); day += 37) {
     for (double time : {0.0, time_serial(0, 0, 1), time_serial(13, 45, 30), time_serial(23, 59, 59)}) {
       double d = day < 0 ? day - time : day + time;
       auto back = parse_date(date_text(d));

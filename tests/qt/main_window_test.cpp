@@ -187,6 +187,25 @@ TEST_F(WindowTest, ActionsReachTheModelAndItsChangesShowAtOnce) {
   EXPECT_EQ(widget<QProgressBar>("ProgressBarLimpieza")->value(), 4);
 }
 
+// Dates before 1900 (negative day counts) show and reach the model, down to
+// 1 January 100.
+TEST_F(WindowTest, DatesBefore1900ShowAndReachTheModel) {
+  QDateEdit* fecha = widget<QDateEdit>("dtpRevisionFecha");
+  model_->set_date("dtpRevisionFecha", -36398.0);
+  EXPECT_EQ(fecha->date(), QDate(1800, 5, 5));
+  model_->set_date("dtpRevisionFecha", -657434.0);
+  EXPECT_EQ(fecha->date(), QDate(100, 1, 1));
+  fecha->setDate(QDate(1753, 1, 1));
+  EXPECT_EQ(model_->state("dtpRevisionFecha").date, -53688.0);
+  // A negative date's fraction is its time of day: 29/12/1899 06:00 is -1.25.
+  model_->set_date("dtpRevisionFecha", -1.25);
+  EXPECT_EQ(fecha->date(), QDate(1899, 12, 29));
+  fecha->setDate(QDate(1899, 12, 28));
+  EXPECT_EQ(model_->state("dtpRevisionFecha").date, -2.25);
+  fecha->setDate(QDate(1900, 1, 1));
+  EXPECT_EQ(model_->state("dtpRevisionFecha").date, 2.25);
+}
+
 TEST_F(WindowTest, CerrarClosesTheWindow) {
   window_->show();
   ASSERT_TRUE(window_->isVisible());

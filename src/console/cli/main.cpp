@@ -67,7 +67,7 @@ Value parse_param(const std::string& arg) {
     std::string type = arg.substr(0, colon);
     std::string value = arg.substr(colon + 1);
     auto number = [&]() {
-      auto n = mantora::jet::parse_number(value);
+      auto n = mantora::jet::parse_invariant_number(value);
       if (!n) throw EngineError(mantora::engine::errc::kMismatch, "'" + value + "' is not a number");
       return *n;
     };
@@ -96,7 +96,7 @@ std::string cell(const Value& v) {
   switch (v.type()) {
     case mantora::jet::Type::Empty: case mantora::jet::Type::Null: return "NULL";
     case mantora::jet::Type::Boolean: return v.as_bool() ? "True" : "False";
-    default: return mantora::jet::to_text(v);
+    default: return mantora::jet::to_invariant_text(v);
   }
 }
 

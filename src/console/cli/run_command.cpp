@@ -49,7 +49,7 @@ const ControlDef& known_control(const std::string& name) {
 double read_date(const std::string& name, const std::string& text) {
   std::optional<double> date = jet::parse_date(text);
   if (!date) throw BadArgument{name + ": '" + text + "' is not a date (yyyy/mm/dd)"};
-  return std::floor(*date);
+  return std::trunc(*date);
 }
 
 // Reads the command line and checks every name and value it can before

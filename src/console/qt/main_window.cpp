@@ -57,7 +57,7 @@ constexpr int kFieldMinimumWidth = 160;
 
 // An Access day count as a calendar date (the time of day is not shown).
 QDate to_qdate(double access_date) {
-  return kAccessEpoch.addDays(static_cast<qint64>(std::floor(access_date)));
+  return kAccessEpoch.addDays(static_cast<qint64>(std::trunc(access_date)));
 }
 
 bool is_field(ControlKind k) {
@@ -301,11 +301,13 @@ QWidget* MainWindow::build_control(const ControlDef& def, QWidget* parent) {
     case ControlKind::DatePicker: {
       auto* d = new QDateEdit(parent);
       d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+      d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));  // every date Access holds
       d->setCalendarPopup(true);
       QObject::connect(d, &QDateEdit::dateChanged, this, [this, name](const QDate& date) {
         run([&] {
           const double old = model_.state(name).date;
-          model_.set_date(name, static_cast<double>(kAccessEpoch.daysTo(date)) + (old - std::floor(old)));
+          const double day = static_cast<double>(kAccessEpoch.daysTo(date)), time = std::fabs(old - std::trunc(old));
+          model_.set_date(name, day < 0 ? day - time : day + time);  // keeps the time of day, as Access counts it
         });
       });
       w = d;

@@ -1,5 +1,6 @@
 // expressions.cpp — binding of expressions: name resolution, typing, Jet's
 // implicit conversions, and the SQLite text that carries them out.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -128,11 +129,11 @@ std::string literal_sql(const Value& v) {
       double d = v.number();
       if (d == std::floor(d) && std::fabs(d) < 9e15) {
         char buf[40];
-        std::snprintf(buf, sizeof buf, "%.1f", d);
+        *std::to_chars(buf, buf + sizeof buf - 1, d, std::chars_format::fixed, 1).ptr = '\0';
         return buf;
       }
       char buf[40];
-      std::snprintf(buf, sizeof buf, "%.17g", d);
+      *std::to_chars(buf, buf + sizeof buf - 1, d, std::chars_format::general, 17).ptr = '\0';  // '.' in any C locale
       return buf;
     }
   }
@@ -252,6 +253,10 @@ void Binder::harmonize(Typed& l, Typed& r) {
     } else if (is_number_type(other.type) && side.type == Type::String && side.is_literal) {
       side.sql = literal_sql(convert_value(side.literal, Type::Double, "a numeric comparison", false));
       side.type = Type::Double;
+    } else if (is_number_type(other.type) && !other.is_literal && side.type == Type::String && side.slot < 0) {
+      // Text that reads as a number (the shop's format) compares as that number.
+      const std::string x = side.sql;
+      side.sql = "(CASE WHEN jet_isnumeric(" + x + ") THEN jet_tonum(" + x + ") ELSE " + x + " END)";
     } else if (other.type == Type::String && side.is_literal && (is_number_type(side.type) || side.type == Type::Date)) {
       side.sql = quote_text(jet::to_text(side.literal));
       side.type = Type::String;

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "engine/error.h"
 #include "jet/convert.h"
 #include "jet/dates.h"
+#include "jet/numbers.h"
 #include "engine/options.h"
 #include "engine/parser/lexer.h"
 
@@ -568,7 +570,7 @@ class Parser {
       case TokenKind::Number: {
         auto e = make(Expr::Kind::Literal, at);
         bool integral = t.text.find_first_of(".eE") == std::string::npos;
-        double d = std::strtod(t.text.c_str(), nullptr);
+        double d = jet::parse_invariant_number(t.text).value_or(HUGE_VAL);  // '.' whatever the C locale
         if (integral && d <= 2147483647.0) e->value = jet::Value::long_(static_cast<int64_t>(d));
         else e->value = jet::Value::double_(d);
         advance();

@@ -266,11 +266,13 @@ double val(std::string_view s) {
     while (k < t.size() && t[k] >= '0' && t[k] <= '9') { e += t[k++]; ++ed; }
     if (ed > 0) num += e;
   }
-  return parse_number(num).value_or(0);
+  return parse_invariant_number(num).value_or(0);
 }
 
 void fn_val(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (is_null(argv[0])) return sqlite3_result_null(ctx);
+  int type = sqlite3_value_type(argv[0]);  // a number is read as itself, not from its text
+  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
   std::string buf;
   sqlite3_result_double(ctx, val(arg_text(argv[0], buf)));
 }
@@ -283,7 +285,7 @@ void fn_str(sqlite3_context* ctx, int, sqlite3_value** argv) {
   switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: return sqlite3_result_null(ctx);
     case SQLITE_INTEGER: text = std::to_string(sqlite3_value_int64(v)); break;
-    default: text = number_text(arg_number(v)); break;
+    default: text = invariant_number_text(arg_number(v)); break;
   }
   if (text[0] != '-') text.insert(text.begin(), ' ');
   result_text(ctx, text);
@@ -302,7 +304,7 @@ void fn_isdate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     case SQLITE_INTEGER: case SQLITE_FLOAT: {
       // Dates are stored as day counts: any day count Access can hold.
       double d = sqlite3_value_double(argv[0]);
-      return result_bool(ctx, d >= -657434.0 && d < 2958466.0);
+      return result_bool(ctx, in_date_range(d));
     }
     case SQLITE_TEXT: return result_bool(ctx, parse_date(raw_text(argv[0])).has_value());
     default: return result_bool(ctx, false);
@@ -525,9 +527,9 @@ void fn_tonum(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (plain_integer(s, i)) return sqlite3_result_int64(ctx, i);
   auto n = parse_number(s);
   if (!n) fail(3464, "Data type mismatch: " + quoted_for_message(s) + " is not a number");
-  // Whole numbers written without a decimal point or exponent stay INTEGER
-  // ("1,500", " 12 ").
-  bool written_whole = s.find_first_of(".eEdD") == std::string_view::npos;
+  // Whole numbers written without separators or exponent stay INTEGER
+  // (" 12 ").
+  bool written_whole = s.find_first_of(".,eEdD") == std::string_view::npos;
   if (written_whole && *n >= -9223372036854775808.0 && *n < 9223372036854775808.0)
     return sqlite3_result_int64(ctx, static_cast<int64_t>(*n));
   sqlite3_result_double(ctx, *n);

@@ -50,7 +50,7 @@ int day_in_week(int64_t day, int first_day) { return (weekday_of_day(day) - firs
 
 void check_range(double date, const char* what) {
   DateParts p = date_parts(date);
-  if (!(date >= -657434.0 && date < 2958466.0) || !valid_date(p.year, p.month, p.day))
+  if (!in_date_range(date) || !valid_date(p.year, p.month, p.day))
     invalid_call(std::string(what) + " gives a date outside 1 January 100 to 31 December 9999");
 }
 
