@@ -92,7 +92,7 @@ TEST(Files, CopyReplacesOnlyWhenAsked) {
   std::string path = dir.file("pos.mdb"), copy = dir.file("copia.mdb");
   Database::create(path, "")->execute("CREATE TABLE t (a LONG)");
   Database::copy_file(path, copy, false);
-  EXPECT_NE(Database::open(copy, "")->catalog().table("t"), nullptr);
+  EXPECT_TRUE(Database::open(copy, "")->table("t"));
   EXPECT_EQ(error_number([&] { Database::copy_file(path, copy, false); }), errc::kCannotOpenFile);
   Database::copy_file(path, copy, true);
   EXPECT_EQ(error_number([&] { Database::copy_file(dir.file("nada.mdb"), copy, true); }), errc::kCannotOpenFile);

@@ -1,0 +1,145 @@
+// transactions.cpp — steps (nested begin/commit/rollback) and the other
+// database files that statements name, which must stay attached while a
+// step that read them is open.
+#include <filesystem>
+
+#include "engine/database_impl.h"
+#include "engine/error.h"
+#include "engine/storage/sqlite_util.h"
+#include "sqlite3.h"
+
+namespace mantora::engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string savepoint_name(int depth) { return "mantora_step_" + std::to_string(depth); }
+
+}  // namespace
+
+// ---- steps -----------------------------------------------------------------------
+
+bool Database::in_transaction() const { return impl_->depth > 0; }
+
+void Database::begin() {
+  Impl& d = *impl_;
+  d.require_idle();
+  if (d.depth > 0 && sqlite3_get_autocommit(d.db)) {
+    // The storage undid the transaction after a failure (a full disk, an I/O
+    // error): the steps open on it are gone.
+    throw EngineError(errc::kEngine, "The transaction was undone after an earlier failure; start the step again");
+  }
+  if (d.depth == 0) {
+    // Taking the write lock at the start makes a step wait for another
+    // program here (up to the busy timeout) rather than fail half-way. A file
+    // that cannot be written still gets a transaction for its reads.
+    int rc = sqlite3_exec(d.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if ((rc & 0xff) == SQLITE_READONLY) rc = sqlite3_exec(d.db, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw_sqlite_error(d.db, sqlite3_extended_errcode(d.db));
+    d.schema_changed_in_step = false;
+  } else {
+    run_sql(d.db, "SAVEPOINT " + savepoint_name(d.depth + 1));
+  }
+  ++d.depth;
+}
+
+void Database::commit() {
+  Impl& d = *impl_;
+  d.require_idle();
+  if (d.depth == 0)
+    throw EngineError(errc::kNoTransaction, "Commit without a transaction: no step was begun");
+  if (sqlite3_get_autocommit(d.db)) {
+    d.depth = 0;
+    d.release_externals();
+    d.schema_changed();
+    throw EngineError(errc::kEngine, "The transaction was undone after an earlier failure; nothing of the step was written");
+  }
+  if (d.depth > 1) {
+    run_sql(d.db, "RELEASE " + savepoint_name(d.depth));
+    --d.depth;
+    return;
+  }
+  int rc = sqlite3_exec(d.db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    int code = sqlite3_extended_errcode(d.db);
+    if (sqlite3_get_autocommit(d.db)) {
+      // Undone by the storage: the step is over.
+      d.depth = 0;
+      d.schema_changed();
+      d.release_externals();
+    }
+    throw_sqlite_error(d.db, code);  // still open (busy): the caller rolls back
+  }
+  d.depth = 0;
+  d.release_externals();
+}
+
+void Database::rollback() {
+  Impl& d = *impl_;
+  d.require_idle();
+  if (d.depth == 0) return;
+  bool undone = sqlite3_get_autocommit(d.db);
+  if (d.depth > 1 && !undone) {
+    std::string n = savepoint_name(d.depth);
+    --d.depth;
+    run_sql(d.db, "ROLLBACK TO " + n);
+    run_sql(d.db, "RELEASE " + n);
+  } else {
+    d.depth = 0;
+    if (!undone) {
+      int rc = sqlite3_exec(d.db, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK && !sqlite3_get_autocommit(d.db)) throw_sqlite_error(d.db, sqlite3_extended_errcode(d.db));
+    }
+    d.release_externals();
+  }
+  // Tables a rolled-back statement created or dropped are as they were: the
+  // schema read since is forgotten.
+  if (d.schema_changed_in_step || undone) d.schema_changed();
+  if (d.depth == 0) d.schema_changed_in_step = false;
+}
+
+// ---- other database files -----------------------------------------------------------
+
+AttachedSchemas Database::Impl::attach_externals(const std::vector<const ast::ExternalDatabase*>& externals) {
+  AttachedSchemas attached;
+  for (const ast::ExternalDatabase* ext : externals) {
+    if (attached.count(ext->path)) continue;
+    if (depth > 0) {
+      auto kept = step_attachments.find(ext->path);
+      if (kept != step_attachments.end()) {
+        attached.emplace(ext->path, kept->second);
+        continue;
+      }
+    }
+    if (!fs::is_regular_file(ext->path)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + ext->path + "'");
+    std::string name = "external" + std::to_string(++attach_counter);
+    std::string key = has_plain_header(ext->path) ? "" : ext->password;
+    run_sql(db, "ATTACH DATABASE " + quote_text(ext->path) + " AS " + quote_name(name) + " KEY " + quote_text(key));
+    pending_detach.push_back(name);
+    if (sqlite3_exec(db, ("SELECT count(*) FROM " + quote_name(name) + ".sqlite_master").c_str(), nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+      throw EngineError(errc::kWrongPassword,
+                        "Not a valid password for '" + ext->path + "', or the file is not a database");
+    if (depth > 0) step_attachments.emplace(ext->path, name);
+    attached.emplace(ext->path, name);
+  }
+  if (!externals.empty()) catalog.invalidate();
+  return attached;
+}
+
+void Database::Impl::release_externals() {
+  if (depth > 0) return;  // kept to the end of the step
+  detach_all_pending();
+}
+
+void Database::Impl::detach_all_pending() {
+  if (pending_detach.empty()) return;
+  std::vector<std::string> still;
+  for (const std::string& n : pending_detach)
+    if (sqlite3_exec(db, ("DETACH " + quote_name(n)).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) still.push_back(n);
+  pending_detach = std::move(still);
+  step_attachments.clear();
+  catalog.invalidate();
+}
+
+}  // namespace mantora::engine
