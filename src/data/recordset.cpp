@@ -1,7 +1,6 @@
 // recordset.cpp — the client-side Recordset.
 #include "data/recordset.h"
 
-#include "engine/catalog/catalog.h"
 #include "engine/error.h"
 #include "jet/text.h"
 

@@ -130,6 +130,12 @@ std::unique_ptr<Database> Database::open_connection(const std::string& provider,
 const std::string& Database::path() const { return impl_->path; }
 bool Database::encrypted() const { return !impl_->password.empty(); }
 
+void Database::set_busy_timeout(int milliseconds) { sqlite3_busy_timeout(impl_->db, milliseconds); }
+
+void Database::limit_size(int64_t pages) {
+  query_strings(impl_->db, "PRAGMA max_page_count = " + std::to_string(pages));
+}
+
 // ---- cache -------------------------------------------------------------------
 
 sqlite3_stmt* Database::Impl::prepare(const std::string& sql) {

@@ -125,6 +125,12 @@ class Database {
 
   const std::string& path() const;
   bool encrypted() const;
+  /// How long a statement waits for another program's lock before failing
+  /// with 3260 (kBusyTimeoutMs unless changed).
+  void set_busy_timeout(int milliseconds);
+  /// Caps the file at `pages` pages of 4 KB: a write beyond fails as on a full
+  /// disk (3035). For tests and trials of what a full disk does.
+  void limit_size(int64_t pages);
 
   /// Writes a consistent copy of the open database, including what is still
   /// in its write-ahead log, into the new file `target`, with the same
