@@ -288,6 +288,7 @@ int64_t Database::Impl::run_bound(const BoundStatement& b, sqlite3_stmt* stmt, c
     out->columns = b.columns;
     out->updatable_table = b.updatable_table;
   }
+  if (describe_only && sink && sink->without_parameters) return 0;
   bind_params(stmt, b, params);
   if (describe_only) {
     sqlite3_reset(stmt);
@@ -481,6 +482,14 @@ ResultSet Database::describe(std::string_view sql, const std::vector<jet::Value>
   RowSink sink{&rs};
   impl_->run(sql, params, &sink, true);
   return rs;
+}
+
+bool Database::returns_rows(std::string_view sql) {
+  ResultSet rs;
+  RowSink sink{&rs};
+  sink.without_parameters = true;
+  impl_->run(sql, {}, &sink, true);
+  return !rs.columns.empty() || !rs.updatable_table.empty();
 }
 
 int64_t Database::execute(std::string_view sql, const std::vector<jet::Value>& params) {

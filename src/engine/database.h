@@ -90,6 +90,9 @@ class Database {
   /// The columns a query would return, and whether it is editable, without
   /// reading its rows (the statement is checked as if it ran).
   ResultSet describe(std::string_view sql, const std::vector<jet::Value>& params = {});
+  /// True when the statement returns rows (a SELECT or a table name), false
+  /// for any other; checks the statement but needs none of its parameters.
+  bool returns_rows(std::string_view sql);
 
   // Editing the rows of an editable result (see ResultSet::updatable_table).
   // Values are converted to the columns' types; a Yes/No column left out of

@@ -29,6 +29,7 @@ struct RowSink {
   ResultSet* out = nullptr;
   const Database::ColumnsHandler* on_columns = nullptr;
   const Database::RowHandler* on_row = nullptr;
+  bool without_parameters = false;  // describe only the columns: no value is bound
 };
 
 struct Database::Impl {
