@@ -580,8 +580,10 @@ int TableDescription::find(const std::string& column) const {
 void Database::Impl::notice_outside_schema_changes() {
   std::vector<std::string> v = query_strings(db, "PRAGMA schema_version");
   std::string version = v.empty() ? "" : v[0];
+  // The first look forgets what was read before it too: the catalog may have
+  // been filled before another connection changed the schema.
   if (version != seen_schema_version) {
-    if (!seen_schema_version.empty()) schema_changed();
+    schema_changed();
     seen_schema_version = version;
   }
 }
