@@ -1,12 +1,10 @@
-// database.cpp — connection, statement cache and execution.
+// database.cpp — connection, statement cache and execution, row edits and
+// the schema description. Steps and attachments: transactions.cpp; copies of
+// files: snapshot.cpp.
 #include "engine/database.h"
 
-
-#include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "engine/binder/binder.h"

@@ -79,6 +79,8 @@ struct Database::Impl {
   AttachedSchemas attach_externals(const std::vector<const ast::ExternalDatabase*>& externals);
   void release_externals();
   void detach_all_pending();
+  /// Bookkeeping after SQLite undid the whole transaction by itself.
+  void transaction_undone();
 
   sqlite3* db;
   std::string path;
@@ -96,6 +98,7 @@ struct Database::Impl {
   bool schema_changed_in_step = false;  // a rollback must then forget the schema
   std::map<std::string, std::string> step_attachments;  // path -> schema name, kept to the end
   std::vector<std::string> pending_detach;              // schema names to detach at the end
+  int lost_steps = 0;  // enclosing steps of a transaction the storage undid, still to be ended
 };
 
 }  // namespace mantora::engine

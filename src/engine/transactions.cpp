@@ -21,14 +21,32 @@ std::string savepoint_name(int depth) { return "mantora_step_" + std::to_string(
 
 bool Database::in_transaction() const { return impl_->depth > 0; }
 
+namespace {
+
+const char* const kUndone = "The transaction was undone after an earlier failure; nothing of the step was written";
+
+}  // namespace
+
+// SQLite undoes the whole transaction after some failures (a full disk, an
+// I/O error). The steps open on it are over; the enclosing ones that their
+// callers will still end are counted, so that each of those commits fails
+// (and each rollback does nothing) instead of acting on a step that is gone.
+void Database::Impl::transaction_undone() {
+  lost_steps += depth > 0 ? depth - 1 : 0;
+  depth = 0;
+  schema_changed_in_step = false;
+  schema_changed();
+  release_externals();
+}
+
 void Database::begin() {
   Impl& d = *impl_;
   d.require_idle();
   if (d.depth > 0 && sqlite3_get_autocommit(d.db)) {
-    // The storage undid the transaction after a failure (a full disk, an I/O
-    // error): the steps open on it are gone.
-    throw EngineError(errc::kEngine, "The transaction was undone after an earlier failure; start the step again");
+    d.transaction_undone();
+    ++d.lost_steps;  // the step that this begin would have nested in
   }
+  if (d.lost_steps > 0) throw EngineError(errc::kEngine, kUndone);
   if (d.depth == 0) {
     // Taking the write lock at the start makes a step wait for another
     // program here (up to the busy timeout) rather than fail half-way. A file
@@ -46,13 +64,16 @@ void Database::begin() {
 void Database::commit() {
   Impl& d = *impl_;
   d.require_idle();
-  if (d.depth == 0)
+  if (d.depth == 0) {
+    if (d.lost_steps > 0) {
+      --d.lost_steps;
+      throw EngineError(errc::kEngine, kUndone);
+    }
     throw EngineError(errc::kNoTransaction, "Commit without a transaction: no step was begun");
+  }
   if (sqlite3_get_autocommit(d.db)) {
-    d.depth = 0;
-    d.release_externals();
-    d.schema_changed();
-    throw EngineError(errc::kEngine, "The transaction was undone after an earlier failure; nothing of the step was written");
+    d.transaction_undone();
+    throw EngineError(errc::kEngine, kUndone);
   }
   if (d.depth > 1) {
     run_sql(d.db, "RELEASE " + savepoint_name(d.depth));
@@ -62,13 +83,8 @@ void Database::commit() {
   int rc = sqlite3_exec(d.db, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     int code = sqlite3_extended_errcode(d.db);
-    if (sqlite3_get_autocommit(d.db)) {
-      // Undone by the storage: the step is over.
-      d.depth = 0;
-      d.schema_changed();
-      d.release_externals();
-    }
-    throw_sqlite_error(d.db, code);  // still open (busy): the caller rolls back
+    if (sqlite3_get_autocommit(d.db)) d.transaction_undone();
+    throw_sqlite_error(d.db, code);  // when still open (busy), the caller rolls back
   }
   d.depth = 0;
   d.release_externals();
@@ -77,24 +93,28 @@ void Database::commit() {
 void Database::rollback() {
   Impl& d = *impl_;
   d.require_idle();
-  if (d.depth == 0) return;
-  bool undone = sqlite3_get_autocommit(d.db);
-  if (d.depth > 1 && !undone) {
+  if (d.depth == 0) {
+    if (d.lost_steps > 0) --d.lost_steps;
+    return;
+  }
+  if (sqlite3_get_autocommit(d.db)) {
+    d.transaction_undone();
+    return;
+  }
+  if (d.depth > 1) {
     std::string n = savepoint_name(d.depth);
     --d.depth;
     run_sql(d.db, "ROLLBACK TO " + n);
     run_sql(d.db, "RELEASE " + n);
   } else {
     d.depth = 0;
-    if (!undone) {
-      int rc = sqlite3_exec(d.db, "ROLLBACK", nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK && !sqlite3_get_autocommit(d.db)) throw_sqlite_error(d.db, sqlite3_extended_errcode(d.db));
-    }
+    int rc = sqlite3_exec(d.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(d.db)) throw_sqlite_error(d.db, sqlite3_extended_errcode(d.db));
     d.release_externals();
   }
   // Tables a rolled-back statement created or dropped are as they were: the
   // schema read since is forgotten.
-  if (d.schema_changed_in_step || undone) d.schema_changed();
+  if (d.schema_changed_in_step) d.schema_changed();
   if (d.depth == 0) d.schema_changed_in_step = false;
 }
 

@@ -82,5 +82,35 @@ TEST(Environment, FullDiskSaysSoAndTheRollbackDoesNotHideIt) {
   EXPECT_TRUE(one.environmental());
 }
 
+TEST(Environment, AFullDiskInAnInnerStepLeavesTheStepsConsistent) {
+  TempDir dir;
+  auto db = testing::make_db(dir);
+  db->execute("CREATE TABLE t (a LONG, b TEXT(255))");
+  db->limit_size(20);
+  db->begin();
+  db->execute("INSERT INTO t VALUES (1, 'antes')");
+  db->begin();
+  EngineError full = error_of([&] {
+    for (int i = 0; i < 5000; ++i) db->execute("INSERT INTO t VALUES (2, ?)", {Value::string(std::string(200, 'x'))});
+  });
+  EXPECT_EQ(full.number(), errc::kDiskFull);
+  db->rollback();
+  // Whether the storage undid the statement or the whole transaction, the
+  // outer commit either keeps the first row or says that nothing was written.
+  EngineError outer = error_of([&] { db->commit(); });
+  EXPECT_FALSE(db->in_transaction());
+  int64_t rows = db->query("SELECT COUNT(*) FROM t").rows[0][0].as_int();
+  if (outer.number() == 0) {
+    EXPECT_EQ(rows, 1);
+  } else {
+    EXPECT_NE(std::string(outer.what()).find("nothing of the step was written"), std::string::npos) << outer.what();
+    EXPECT_EQ(rows, 0);
+  }
+  db->begin();
+  db->execute("DELETE FROM t");
+  db->commit();
+  EXPECT_EQ(db->query("SELECT COUNT(*) FROM t").rows[0][0].as_int(), 0);
+}
+
 }  // namespace
 }  // namespace mantora::engine
