@@ -5,6 +5,7 @@
 
 #include "engine/database_impl.h"
 #include "engine/error.h"
+#include "engine/sqlite/functions.h"
 #include "engine/storage/sqlite_util.h"
 #include "sqlite3.h"
 
@@ -56,6 +57,8 @@ void verify_copy(const std::string& copy, const std::string& password, bool sour
   if (rc != SQLITE_OK) not_sound(copy, "it cannot be opened");
   if (!source_plain) sqlite3_key_v2(raw, "main", password.data(), static_cast<int>(password.size()));
   sqlite3_busy_timeout(raw, Database::kBusyTimeoutMs);
+  // Indexes on text use the JET collation: the check compares with it.
+  if (register_jet_functions(raw) != SQLITE_OK) not_sound(copy, "the database functions could not be set up");
   if (sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
     not_sound(copy, "it does not open with the database's password");
   RowCounts found;

@@ -26,6 +26,7 @@ EngineError error_of(const std::function<void()>& f) {
 std::unique_ptr<Database> open_busy_database(const TempDir& dir) {
   auto db = Database::create(dir.file("pos.accdb"), kDatabasePassword);
   db->execute("CREATE TABLE congen (Id LONG, Concepto TEXT(50))");
+  db->execute("CREATE INDEX porConcepto ON congen (Concepto)");  // checked with the JET collation
   db->execute("CREATE TABLE rvent (Id LONG)");
   db->begin();
   for (int i = 0; i < 500; ++i) db->execute("INSERT INTO congen VALUES (?, 'Ventas')", {Value::long_(i)});
