@@ -16,12 +16,18 @@ Recordset::Recordset(engine::Database& db, std::string sql, std::vector<jet::Val
 void Recordset::load() {
   if (loaded_) return;
   const bool editable = updatable();
+  // Read into new stores, so that a read that fails half-way leaves nothing.
+  RowStore rows;
+  std::vector<int64_t> rowids;
   db_.query_each(
       sql_, params_, [](const engine::ResultSet&) {},
       [&](const std::vector<jet::Value>& row, int64_t rowid) {
-        rows_.append(row);
-        if (editable) rowids_.push_back(rowid);
+        rows.append(row);
+        if (editable) rowids.push_back(rowid);
       });
+  rows_ = std::move(rows);
+  rowids_ = std::move(rowids);
+  current_index_ = -1;
   deleted_.assign(rows_.size(), false);
   loaded_ = true;
   pos_ = 0;
