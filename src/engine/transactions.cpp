@@ -134,12 +134,18 @@ AttachedSchemas Database::Impl::attach_externals(const std::vector<const ast::Ex
     if (!fs::is_regular_file(ext->path)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + ext->path + "'");
     std::string name = "external" + std::to_string(++attach_counter);
     std::string key = has_plain_header(ext->path) ? "" : ext->password;
-    run_sql(db, "ATTACH DATABASE " + quote_text(ext->path) + " AS " + quote_name(name) + " KEY " + quote_text(key));
+    const std::string refused = "Not a valid password for '" + ext->path + "', or the file is not a database";
+    try {
+      run_sql(db, "ATTACH DATABASE " + quote_text(ext->path) + " AS " + quote_name(name) + " KEY " + quote_text(key));
+    } catch (const EngineError& e) {
+      // A wrong key shows as "not a database" already when attaching.
+      if (e.number() == errc::kNotADatabase) throw EngineError(errc::kWrongPassword, refused);
+      throw EngineError(e.number(), "Could not open '" + ext->path + "': " + e.what());
+    }
     pending_detach.push_back(name);
     if (sqlite3_exec(db, ("SELECT count(*) FROM " + quote_name(name) + ".sqlite_master").c_str(), nullptr, nullptr,
                      nullptr) != SQLITE_OK)
-      throw EngineError(errc::kWrongPassword,
-                        "Not a valid password for '" + ext->path + "', or the file is not a database");
+      throw EngineError(errc::kWrongPassword, refused);
     if (depth > 0) step_attachments.emplace(ext->path, name);
     attached.emplace(ext->path, name);
   }

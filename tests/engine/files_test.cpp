@@ -117,6 +117,16 @@ TEST(Files, TablesOfAnotherFileInOneStatement) {
   EXPECT_EQ(db->execute(sql), 2);
   std::string wrong = "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=x;DATABASE=" + dir.file("no.accdb") + "].[zonas] ";
   EXPECT_EQ(error_number([&] { db->execute(wrong); }), errc::kCannotOpenFile);
+  // A wrong password is 3031 and names the file.
+  std::string bad_password = "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=x;DATABASE=" + source + "].[zonas] ";
+  try {
+    db->execute(bad_password);
+    ADD_FAILURE() << "a wrong password was accepted";
+  } catch (const EngineError& e) {
+    EXPECT_EQ(e.number(), errc::kWrongPassword) << e.what();
+    EXPECT_NE(std::string(e.what()).find(source), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(db->execute(sql), 2) << "the connection is still usable";
 }
 
 TEST(Files, StoredQueryIsInlinedWithItsParameter) {
