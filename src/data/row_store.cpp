@@ -116,10 +116,4 @@ void RowStore::read(size_t index, std::vector<Value>& out) const {
   for (size_t i = 0; i < width; ++i) out[i] = decode(p);
 }
 
-size_t RowStore::bytes_reserved() const {
-  size_t n = 0;
-  for (const Block& b : blocks_) n += b.capacity;
-  return n;
-}
-
 }  // namespace mantora::data

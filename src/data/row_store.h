@@ -29,8 +29,6 @@ class RowStore {
   void replace(size_t index, const std::vector<jet::Value>& row);
   /// Decodes row `index` into `out` (resized to the row's width).
   void read(size_t index, std::vector<jet::Value>& out) const;
-  /// Bytes held in blocks (for measurements).
-  size_t bytes_reserved() const;
 
  private:
   static constexpr size_t kBlockSize = size_t{1} << 20;
