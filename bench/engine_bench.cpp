@@ -236,13 +236,17 @@ int main(int argc, char** argv) {
   db->execute(std::string("CREATE TABLE terceros (") + kTerceros + ")");
   db->execute(std::string("CREATE TABLE nTerceros (") + kTerceros + ")");
   const int n = 2000;
+  // The binder reads the schema through a catalog of its own connection.
+  sqlite3* schema_reader = open_raw(path);
+  mantora::engine::Catalog catalog(schema_reader);
   auto t = Clock::now();
   for (int i = 0; i < n; ++i) {
     auto st = mantora::engine::parse(kLongest);
-    auto bound = mantora::engine::bind_statement(*st, db->catalog(), {});
+    auto bound = mantora::engine::bind_statement(*st, catalog, {});
     if (bound.sql.empty()) return 1;
   }
   double per = seconds_since(t) / n;
+  sqlite3_close(schema_reader);
   std::printf("(c) translation of the longest statement (%zu characters): %.1f us\n", std::string(kLongest).size(),
               per * 1e6);
   db.reset();

@@ -89,4 +89,17 @@ std::unique_ptr<engine::Database> DAO_General::conexion2(const std::string& path
   return engine::Database::open(path, "");
 }
 
+void DAO_General::QueryEach(const std::string& sql, const std::vector<Variant>& parametros,
+                            const std::function<void(const std::vector<std::string>& names)>& on_columns,
+                            const std::function<void(const std::vector<jet::Value>& row)>& on_row) {
+  database().query_each(
+      sql, values_of(map_parameters(parametros, ParameterUse::Query)),
+      [&](const engine::ResultSet& shape) {
+        std::vector<std::string> names;
+        for (const engine::ResultColumn& c : shape.columns) names.push_back(c.name);
+        on_columns(names);
+      },
+      [&](const std::vector<jet::Value>& row, int64_t) { on_row(row); });
+}
+
 }  // namespace mantora::data

@@ -54,6 +54,15 @@ class DAO_General {
   /// The open database (throws when the connection is closed).
   engine::Database& database();
 
+  /// Reads the rows of `sql` one at a time and holds none of them (for
+  /// results too large to keep): `on_columns` gets the column names once,
+  /// then `on_row` each row's values (valid during the call only; the
+  /// handlers must not run statements on this connection). Parameters map as
+  /// for Query, and failures pass to the caller as Query's do.
+  void QueryEach(const std::string& sql, const std::vector<Variant>& parametros,
+                 const std::function<void(const std::vector<std::string>& names)>& on_columns,
+                 const std::function<void(const std::vector<jet::Value>& row)>& on_row);
+
  private:
   ui::Ui& ui_;
   std::function<std::string()> startup_file_name_;

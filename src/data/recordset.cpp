@@ -1,7 +1,6 @@
 // recordset.cpp — the client-side Recordset.
 #include "data/recordset.h"
 
-#include "engine/catalog/catalog.h"
 #include "engine/error.h"
 #include "jet/text.h"
 
@@ -16,35 +15,53 @@ Recordset::Recordset(engine::Database& db, std::string sql, std::vector<jet::Val
 
 void Recordset::load() {
   if (loaded_) return;
-  engine::ResultSet rs = db_.query(sql_, params_);
-  shape_.rows = std::move(rs.rows);
-  shape_.rowids = std::move(rs.rowids);
-  deleted_.assign(shape_.rows.size(), false);
+  const bool editable = updatable();
+  // Read into new stores, so that a read that fails half-way leaves nothing.
+  RowStore rows;
+  std::vector<int64_t> rowids;
+  db_.query_each(
+      sql_, params_, [](const engine::ResultSet&) {},
+      [&](const std::vector<jet::Value>& row, int64_t rowid) {
+        rows.append(row);
+        if (editable) rowids.push_back(rowid);
+      });
+  rows_ = std::move(rows);
+  rowids_ = std::move(rowids);
+  current_index_ = -1;
+  deleted_.assign(rows_.size(), false);
   loaded_ = true;
   pos_ = 0;
 }
 
+const std::vector<jet::Value>& Recordset::current_row() {
+  if (current_index_ != pos_) {
+    rows_.read(static_cast<size_t>(pos_), current_);
+    current_index_ = pos_;
+  }
+  return current_;
+}
+
 bool Recordset::eof() {
   load();
-  return pos_ >= static_cast<long>(shape_.rows.size());
+  return pos_ >= static_cast<long>(rows_.size());
 }
 
 bool Recordset::bof() {
   load();
-  return pos_ < 0 || shape_.rows.empty();
+  return pos_ < 0 || rows_.empty();
 }
 
 long Recordset::record_count() {
   load();
-  return static_cast<long>(shape_.rows.size());
+  return static_cast<long>(rows_.size());
 }
 
 void Recordset::move_first() { flush(); load(); pos_ = 0; }
-void Recordset::move_last() { flush(); load(); pos_ = static_cast<long>(shape_.rows.size()) - 1; }
+void Recordset::move_last() { flush(); load(); pos_ = static_cast<long>(rows_.size()) - 1; }
 void Recordset::move_next() {
   flush();
   load();
-  if (pos_ >= static_cast<long>(shape_.rows.size()))
+  if (pos_ >= static_cast<long>(rows_.size()))
     throw EngineError(3021, "Either BOF or EOF is True, or the current record has been deleted");
   ++pos_;
 }
@@ -65,7 +82,7 @@ int Recordset::column_index(const std::string& name) const {
 bool Recordset::has_field(const std::string& name) const { return column_index(name) >= 0; }
 
 void Recordset::require_current() const {
-  if (pos_ < 0 || pos_ >= static_cast<long>(shape_.rows.size()) || deleted_[pos_])
+  if (pos_ < 0 || pos_ >= static_cast<long>(rows_.size()) || deleted_[pos_])
     throw EngineError(3021, "Either BOF or EOF is True, or the current record has been deleted");
 }
 
@@ -79,7 +96,7 @@ Variant Recordset::field(int index) {
     if (adding_) return Variant::field(jet::Value::null());
   }
   require_current();
-  return Variant::field(shape_.rows[pos_][index]);
+  return Variant::field(current_row()[index]);
 }
 
 Variant Recordset::field(const std::string& name) {
@@ -123,6 +140,11 @@ void Recordset::update() {
   flush();
 }
 
+jet::Value Recordset::as_stored(int column, const jet::Value& v) const {
+  if (v.is_nothing() && field_type(column) == jet::Type::Boolean) return jet::Value::boolean(false);
+  return v;
+}
+
 // Saves the pending new row or changes of the current row.
 void Recordset::flush() {
   if (adding_) {
@@ -130,19 +152,25 @@ void Recordset::flush() {
     adding_ = false;
     if (loaded_) {
       std::vector<jet::Value> row(shape_.columns.size(), jet::Value::null());
-      for (const auto& [n, v] : pending_) row[column_index(n)] = v;
-      shape_.rows.push_back(std::move(row));
-      shape_.rowids.push_back(rowid);
+      // A Yes/No field left out was stored as False.
+      for (size_t i = 0; i < row.size(); ++i)
+        if (shape_.columns[i].type == jet::Type::Boolean) row[i] = jet::Value::boolean(false);
+      for (const auto& [n, v] : pending_) row[column_index(n)] = as_stored(column_index(n), v);
+      rows_.append(row);
+      rowids_.push_back(rowid);
       deleted_.push_back(false);
-      pos_ = static_cast<long>(shape_.rows.size()) - 1;
+      pos_ = static_cast<long>(rows_.size()) - 1;
     }
     pending_.clear();
     return;
   }
   if (pending_.empty()) return;
   require_current();
-  db_.update_row(shape_.updatable_table, shape_.rowids[pos_], pending_);
-  for (const auto& [n, v] : pending_) shape_.rows[pos_][column_index(n)] = v;
+  db_.update_row(shape_.updatable_table, rowids_[pos_], pending_);
+  std::vector<jet::Value> row = current_row();
+  for (const auto& [n, v] : pending_) row[column_index(n)] = as_stored(column_index(n), v);
+  rows_.replace(static_cast<size_t>(pos_), row);
+  current_index_ = -1;
   pending_.clear();
 }
 
@@ -151,7 +179,7 @@ void Recordset::remove() {
   load();
   require_current();
   pending_.clear();
-  db_.delete_row(shape_.updatable_table, shape_.rowids[pos_]);
+  db_.delete_row(shape_.updatable_table, rowids_[pos_]);
   deleted_[pos_] = true;
 }
 

@@ -5,7 +5,8 @@
 // column fails then); its rows are read the first time they are looked at,
 // so opening a table only to add a row never reads the table. After
 // opening, the cursor stands on the first row; an empty set is at BOF and
-// EOF at once. Editable sets (SELECT * over one table, or a table name
+// EOF at once. Rows are held compactly (row_store.h) and decoded one at a
+// time as the cursor reaches them. Editable sets (SELECT * over one table, or a table name
 // alone) accept add_new / set_field / update / remove; moving away from a
 // row with pending changes saves them first, as ADO does.
 #pragma once
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/row_store.h"
 #include "data/variant.h"
 #include "engine/database.h"
 
@@ -55,11 +57,19 @@ class Recordset {
   int column_index(const std::string& name) const;
   void require_current() const;
   void require_updatable(const char* what) const;
+  /// A value as its column keeps it (a Yes/No field never holds Null).
+  jet::Value as_stored(int column, const jet::Value& v) const;
+  /// The values of the current row (decoded once per row).
+  const std::vector<jet::Value>& current_row();
 
   engine::Database& db_;
   std::string sql_;
   std::vector<jet::Value> params_;
-  engine::ResultSet shape_;  // columns and editability; rows once loaded
+  engine::ResultSet shape_;  // columns and editability (its rows stay empty)
+  RowStore rows_;            // once loaded
+  std::vector<int64_t> rowids_;  // editable sets: the row id of each row
+  std::vector<jet::Value> current_;
+  long current_index_ = -1;  // the row decoded into current_, -1 for none
   bool loaded_ = false;
   long pos_ = 0;             // -1 = BOF, size = EOF
   bool adding_ = false;

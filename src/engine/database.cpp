@@ -1,13 +1,14 @@
-// database.cpp — connection, statement cache and execution.
+// database.cpp — connection, statement cache and execution, row edits and
+// the schema description. Steps and attachments: transactions.cpp; copies of
+// files: snapshot.cpp.
 #include "engine/database.h"
 
-#include <cctype>
-#include <cstring>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "engine/binder/binder.h"
+#include "engine/database_impl.h"
 #include "engine/ddl/ddl.h"
 #include "engine/error.h"
 #include "jet/convert.h"
@@ -27,14 +28,6 @@ namespace {
 bool is_schema_statement(ast::Statement::Kind k) {
   using K = ast::Statement::Kind;
   return k == K::CreateTable || k == K::AlterTable || k == K::DropTable || k == K::CreateIndex || k == K::DropIndex;
-}
-
-// True when the first bytes of the file are SQLite's plain header.
-bool has_plain_header(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  char head[16] = {};
-  f.read(head, sizeof head);
-  return f.gcount() == 16 && std::memcmp(head, "SQLite format 3", 16) == 0;
 }
 
 // Reads the schema once: with a wrong key this is where SQLite notices.
@@ -58,7 +51,7 @@ void collect_external(const ast::TableRef& t, std::vector<const ast::ExternalDat
 
 // ---- opening -----------------------------------------------------------------
 
-sqlite3* Database::open_file(const std::string& path, const std::string& password, bool create) {
+sqlite3* Database::Impl::open_file(const std::string& path, const std::string& password, bool create) {
   if (create && fs::exists(path)) throw EngineError(errc::kTableExists, "The file '" + path + "' already exists");
   if (!create && !fs::is_regular_file(path)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + path + "'");
   sqlite3* db = nullptr;
@@ -72,6 +65,7 @@ sqlite3* Database::open_file(const std::string& path, const std::string& passwor
   if (!password.empty()) sqlite3_key_v2(db, "main", password.data(), static_cast<int>(password.size()));
   rc = probe(db);
   if (rc != SQLITE_OK) {
+    int os_error = sqlite3_system_errno(db);
     sqlite3_close(db);
     if ((rc & 0xff) == SQLITE_NOTADB) {
       if (!password.empty() && has_plain_header(path)) return open_file(path, "", false);
@@ -82,6 +76,12 @@ sqlite3* Database::open_file(const std::string& path, const std::string& passwor
     }
     if ((rc & 0xff) == SQLITE_BUSY)
       throw EngineError(errc::kLocked, "The database '" + path + "' is locked by another program");
+    if ((rc & 0xff) == SQLITE_FULL || os_error == ENOSPC)
+      throw EngineError(errc::kDiskFull, "The disk is full: the database '" + path + "' cannot be opened");
+    if ((rc & 0xff) == SQLITE_READONLY)
+      throw EngineError(errc::kReadOnly, "The database '" + path + "' is read-only and cannot be opened for writing");
+    if ((rc & 0xff) == SQLITE_IOERR)
+      throw EngineError(errc::kDiskError, "Disk or network error while reading the database '" + path + "'");
     throw EngineError(errc::kNotADatabase, "Could not read the database '" + path + "'");
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -93,18 +93,25 @@ sqlite3* Database::open_file(const std::string& path, const std::string& passwor
   return db;
 }
 
-Database::Database(sqlite3* db, std::string path, std::string password)
-    : db_(db), path_(std::move(path)), password_(std::move(password)), catalog_(std::make_unique<Catalog>(db)),
-      last_(cache_.end()) {}
+Database::Impl::Impl(sqlite3* db, std::string path, std::string password)
+    : db(db), path(std::move(path)), password(std::move(password)), catalog(db), last(cache.end()) {}
+
+Database::Impl::~Impl() {
+  for (auto& [sql, c] : cache) forget(c);
+  sqlite3_close(db);
+}
+
+Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Database::~Database() = default;
 
 std::unique_ptr<Database> Database::open(const std::string& path, const std::string& password) {
-  sqlite3* db = open_file(path, password, false);
-  return std::unique_ptr<Database>(new Database(db, path, password));
+  sqlite3* db = Impl::open_file(path, password, false);
+  return std::unique_ptr<Database>(new Database(std::make_unique<Impl>(db, path, password)));
 }
 
 std::unique_ptr<Database> Database::create(const std::string& path, const std::string& password) {
-  sqlite3* db = open_file(path, password, true);
-  return std::unique_ptr<Database>(new Database(db, path, password));
+  sqlite3* db = Impl::open_file(path, password, true);
+  return std::unique_ptr<Database>(new Database(std::make_unique<Impl>(db, path, password)));
 }
 
 std::unique_ptr<Database> Database::open_connection(const std::string& provider, const std::string& connection_text) {
@@ -118,52 +125,57 @@ std::unique_ptr<Database> Database::open_connection(const std::string& provider,
   return open(path, password);
 }
 
-Database::~Database() {
-  for (auto& [sql, c] : cache_) forget(c);
-  sqlite3_close(db_);
+const std::string& Database::path() const { return impl_->path; }
+bool Database::encrypted() const { return !impl_->password.empty(); }
+
+void Database::set_busy_timeout(int milliseconds) { sqlite3_busy_timeout(impl_->db, milliseconds); }
+
+void Database::limit_size(int64_t pages) {
+  query_strings(impl_->db, "PRAGMA max_page_count = " + std::to_string(pages));
 }
 
 // ---- cache -------------------------------------------------------------------
 
-sqlite3_stmt* Database::prepare(const std::string& sql) {
+sqlite3_stmt* Database::Impl::prepare(const std::string& sql) {
   sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
+  int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_finalize(st);
-    throw_sqlite_error(db_, rc);
+    throw_sqlite_error(db, rc);
   }
   return st;
 }
 
-void Database::forget(Cached& c) {
+void Database::Impl::forget(Cached& c) {
   sqlite3_finalize(c.stmt);
   c.stmt = nullptr;
 }
 
-void Database::evict_if_full() {
-  last_ = cache_.end();
-  while (cache_.size() >= kCacheSize && !lru_.empty()) {
-    auto it = cache_.find(lru_.back());
-    if (it != cache_.end()) {
+void Database::Impl::evict_if_full() {
+  last = cache.end();
+  while (cache.size() >= kCacheSize && !lru.empty()) {
+    auto it = cache.find(lru.back());
+    if (it != cache.end()) {
       forget(it->second);
-      cache_.erase(it);
+      cache.erase(it);
     }
-    lru_.pop_back();
+    lru.pop_back();
   }
 }
 
-void Database::schema_changed() {
-  last_ = cache_.end();
-  catalog_->invalidate();
-  for (auto& [sql, c] : cache_) forget(c);
-  cache_.clear();
-  lru_.clear();
+void Database::Impl::schema_changed() {
+  if (depth > 0) schema_changed_in_step = true;
+  last = cache.end();
+  catalog.invalidate();
+  for (auto& [sql, c] : cache) forget(c);
+  cache.clear();
+  lru.clear();
 }
 
 // ---- running statements --------------------------------------------------------
 
 // The statement is in its reset state here: every run resets it when done.
-void Database::bind_params(sqlite3_stmt* stmt, const BoundStatement& b, const std::vector<jet::Value>& params) {
+void Database::Impl::bind_params(sqlite3_stmt* stmt, const BoundStatement& b, const std::vector<jet::Value>& params) {
   int needed = static_cast<int>(b.slots.size());
   int given = static_cast<int>(params.size());
   // Parameters of an inlined stored query follow the statement's own.
@@ -201,7 +213,7 @@ void Database::bind_params(sqlite3_stmt* stmt, const BoundStatement& b, const st
         break;
       default: rc = sqlite3_bind_double(stmt, idx, v->as_double()); break;
     }
-    if (rc != SQLITE_OK) throw_sqlite_error(db_, rc);
+    if (rc != SQLITE_OK) throw_sqlite_error(db, rc);
   }
 }
 
@@ -267,28 +279,41 @@ jet::Value column_value(sqlite3_stmt* st, int i, const ResultColumn& col) {
 
 }  // namespace
 
-int64_t Database::run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const std::vector<jet::Value>& params,
-                            ResultSet* out, bool describe_only) {
+int64_t Database::Impl::run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const std::vector<jet::Value>& params,
+                                  const RowSink* sink, bool describe_only) {
+  ResultSet* out = sink ? sink->out : nullptr;
   if (out && b.kind == BoundStatement::Kind::Query) {
     out->columns = b.columns;
     out->updatable_table = b.updatable_table;
   }
+  if (describe_only && sink && sink->without_parameters) return 0;
   bind_params(stmt, b, params);
   if (describe_only) {
     sqlite3_reset(stmt);
     return 0;
   }
+  if (sink && sink->on_columns) (*sink->on_columns)(*out);
   struct Reset {
     sqlite3_stmt* s;
     ~Reset() { sqlite3_reset(s); }
   } reset{stmt};
   if (b.kind == BoundStatement::Kind::Command) {
-    if (sqlite3_step(stmt) != SQLITE_DONE) throw_sqlite_error(db_, sqlite3_extended_errcode(db_));
-    return sqlite3_changes64(db_);
+    if (sqlite3_step(stmt) != SQLITE_DONE) throw_sqlite_error(db, sqlite3_extended_errcode(db));
+    return sqlite3_changes64(db);
   }
   const size_t ncols = b.columns.size();
   const bool with_rowid = !b.updatable_table.empty();
   int rc;
+  if (sink && sink->on_row) {
+    // One row at a time: the values are handed over and replaced.
+    std::vector<jet::Value> row(ncols);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      for (size_t i = 0; i < ncols; ++i) row[i] = column_value(stmt, static_cast<int>(i), b.columns[i]);
+      (*sink->on_row)(row, with_rowid ? sqlite3_column_int64(stmt, static_cast<int>(ncols)) : 0);
+    }
+    if (rc != SQLITE_DONE) throw_sqlite_error(db, sqlite3_extended_errcode(db));
+    return 0;
+  }
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     if (!out) continue;
     std::vector<jet::Value> row;
@@ -297,18 +322,19 @@ int64_t Database::run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const s
     out->rows.push_back(std::move(row));
     if (with_rowid) out->rowids.push_back(sqlite3_column_int64(stmt, static_cast<int>(ncols)));
   }
-  if (rc != SQLITE_DONE) throw_sqlite_error(db_, sqlite3_extended_errcode(db_));
+  if (rc != SQLITE_DONE) throw_sqlite_error(db, sqlite3_extended_errcode(db));
   return 0;
 }
 
-int64_t Database::run_uncached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out,
-                               bool describe_only) {
+int64_t Database::Impl::run_uncached(std::string_view sql, const std::vector<jet::Value>& params, const RowSink* sink,
+                                     bool describe_only) {
+  ResultSet* out = sink ? sink->out : nullptr;
   std::unique_ptr<ast::Statement> st = parse(sql);
   if (is_schema_statement(st->kind)) {
     if (describe_only) return 0;
     if (out) throw EngineError(errc::kSyntaxStatement, "A schema statement returns no rows");
     try {
-      execute_ddl(db_, *catalog_, *st);
+      execute_ddl(db, catalog, *st);
     } catch (...) {
       schema_changed();
       throw;
@@ -316,77 +342,83 @@ int64_t Database::run_uncached(std::string_view sql, const std::vector<jet::Valu
     schema_changed();
     return 0;
   }
-  // Tables of other database files are attached for this statement only.
+  // Tables of other database files: attached for this statement, or to the
+  // end of the step when one is open.
   std::vector<const ast::ExternalDatabase*> externals;
   if (st->select) collect_external(*st->select, externals);
   if (st->update_source) collect_external(*st->update_source, externals);
-  AttachedSchemas attached;
-  struct Detach {
-    Database* self;
-    std::vector<std::string> names;
-    ~Detach() {
-      for (const std::string& n : names) sqlite3_exec(self->db_, ("DETACH " + quote_name(n)).c_str(), nullptr, nullptr, nullptr);
-      if (!names.empty()) self->catalog_->invalidate();
+  struct Release {
+    Impl* self;
+    bool active;
+    ~Release() {
+      if (active) self->release_externals();
     }
-  } detach{this, {}};
-  for (const ast::ExternalDatabase* ext : externals) {
-    if (attached.count(ext->path)) continue;
-    if (!fs::is_regular_file(ext->path)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + ext->path + "'");
-    std::string name = "external" + std::to_string(++attach_counter_);
-    std::string key = has_plain_header(ext->path) ? "" : ext->password;
-    run_sql(db_, "ATTACH DATABASE " + quote_text(ext->path) + " AS " + quote_name(name) + " KEY " + quote_text(key));
-    detach.names.push_back(name);
-    if (sqlite3_exec(db_, ("SELECT count(*) FROM " + quote_name(name) + ".sqlite_master").c_str(), nullptr, nullptr,
-                     nullptr) != SQLITE_OK)
-      throw EngineError(errc::kWrongPassword, "Not a valid password for '" + ext->path + "', or it is not a database");
-    attached.emplace(ext->path, name);
-  }
-  if (!externals.empty()) catalog_->invalidate();
-  BoundStatement b = bind_statement(*st, *catalog_, attached);
+  } release{this, !externals.empty()};
+  AttachedSchemas attached = attach_externals(externals);
+  BoundStatement b = bind_statement(*st, catalog, attached);
   if (b.kind == BoundStatement::Kind::Query && !out && !describe_only)
     throw EngineError(errc::kSyntaxStatement, "A SELECT returns rows: open it as a result set");
   if (b.kind != BoundStatement::Kind::Query && out && !describe_only)
     throw EngineError(errc::kSyntaxStatement, "The statement returns no rows");
   if (!externals.empty() || b.kind == BoundStatement::Kind::SelectInto) {
-    if (b.kind == BoundStatement::Kind::SelectInto) {
-      if (describe_only) return 0;
-      // The new table makes every cached translation stale.
-      Savepoint sp(db_, "mantora_select_into");
-      for (const std::string& sql : b.create_sql) run_sql(db_, sql);
-      sqlite3_stmt* stmt = nullptr;
-      int rc = sqlite3_prepare_v2(db_, b.sql.c_str(), -1, &stmt, nullptr);
-      std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
-      if (rc != SQLITE_OK) throw_sqlite_error(db_, rc);
-      bind_params(stmt, b, params);
-      if (sqlite3_step(stmt) != SQLITE_DONE) throw_sqlite_error(db_, sqlite3_extended_errcode(db_));
-      int64_t n = sqlite3_changes64(db_);
-      sp.release();
-      guard.reset();
-      schema_changed();
-      return n;
-    }
+    if (b.kind == BoundStatement::Kind::SelectInto) return describe_only ? 0 : run_select_into(b, params);
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, b.sql.c_str(), -1, &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(db, b.sql.c_str(), -1, &stmt, nullptr);
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
-    if (rc != SQLITE_OK) throw_sqlite_error(db_, rc);
-    return run_bound(b, stmt, params, out, describe_only);
+    if (rc != SQLITE_OK) throw_sqlite_error(db, rc);
+    return run_bound(b, stmt, params, sink, describe_only);
   }
   // Cache it.
   evict_if_full();
   Cached c;
-  c.generation = catalog_->generation();
+  c.generation = catalog.generation();
   c.stmt = prepare(b.sql);
   c.bound = std::move(b);
-  lru_.emplace_front(sql);
-  c.lru = lru_.begin();
-  auto [it, inserted] = cache_.emplace(std::string(sql), std::move(c));
-  last_ = it;
-  return run_bound(it->second.bound, it->second.stmt, params, out, describe_only);
+  lru.emplace_front(sql);
+  c.lru = lru.begin();
+  auto [it, inserted] = cache.emplace(std::string(sql), std::move(c));
+  last = it;
+  return run_bound(it->second.bound, it->second.stmt, params, sink, describe_only);
 }
 
-int64_t Database::run(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only) {
+int64_t Database::Impl::run_select_into(const BoundStatement& b, const std::vector<jet::Value>& params) {
+  Savepoint sp(db, "mantora_select_into");
+  for (const std::string& sql : b.create_sql) run_sql(db, sql);
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, b.sql.c_str(), -1, &stmt, nullptr);
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+  if (rc != SQLITE_OK) throw_sqlite_error(db, rc);
+  bind_params(stmt, b, params);
+  if (sqlite3_step(stmt) != SQLITE_DONE) throw_sqlite_error(db, sqlite3_extended_errcode(db));
+  int64_t n = sqlite3_changes64(db);
+  guard.reset();
+  // The new table makes every cached translation stale.
+  schema_changed();
+  // A Yes/No column never holds Null: copied Nulls become False.
+  yes_no_nulls_to_false(b.into_table);
+  sp.release();
+  return n;
+}
+
+void Database::Impl::yes_no_nulls_to_false(const std::string& table) {
+  const TableInfo* t = catalog.table(table);
+  if (!t) return;
+  for (const ColumnInfo& c : t->columns)
+    if (c.type.type == jet::Type::Boolean && !c.type.counter)
+      run_sql(db, "UPDATE " + quote_name(t->name) + " SET " + quote_name(c.name) + " = 0 WHERE " + quote_name(c.name) +
+                      " IS NULL");
+}
+
+void Database::Impl::require_idle() const {
+  if (streaming)
+    throw EngineError(errc::kEngine, "A statement cannot run on this database while the rows of a query are being read");
+}
+
+int64_t Database::Impl::run(std::string_view sql, const std::vector<jet::Value>& params, const RowSink* sink,
+                            bool describe_only) {
+  require_idle();
   try {
-    return run_cached(sql, params, out, describe_only);
+    return run_cached(sql, params, sink, describe_only);
   } catch (const EngineError&) {
     throw;
   } catch (const std::exception& e) {
@@ -396,44 +428,70 @@ int64_t Database::run(std::string_view sql, const std::vector<jet::Value>& param
   }
 }
 
-int64_t Database::run_cached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out,
-                             bool describe_only) {
+int64_t Database::Impl::run_cached(std::string_view sql, const std::vector<jet::Value>& params, const RowSink* sink,
+                                   bool describe_only) {
+  ResultSet* out = sink ? sink->out : nullptr;
   // A loop runs the same text again and again: compare with the last one
   // before hashing.
-  auto it = last_ != cache_.end() && last_->first == sql ? last_ : cache_.find(sql);
-  last_ = cache_.end();
-  if (it != cache_.end()) {
+  auto it = last != cache.end() && last->first == sql ? last : cache.find(sql);
+  last = cache.end();
+  if (it != cache.end()) {
     Cached& c = it->second;
-    if (c.generation == catalog_->generation()) {
-      lru_.splice(lru_.begin(), lru_, c.lru);
+    if (c.generation == catalog.generation()) {
+      lru.splice(lru.begin(), lru, c.lru);
       if (c.bound.kind == BoundStatement::Kind::Query && !out && !describe_only)
         throw EngineError(errc::kSyntaxStatement, "A SELECT returns rows: open it as a result set");
       if (c.bound.kind != BoundStatement::Kind::Query && out && !describe_only)
         throw EngineError(errc::kSyntaxStatement, "The statement returns no rows");
-      last_ = it;
-      return run_bound(c.bound, c.stmt, params, out, describe_only);
+      last = it;
+      return run_bound(c.bound, c.stmt, params, sink, describe_only);
     }
     forget(c);
-    lru_.erase(c.lru);
-    cache_.erase(it);
+    lru.erase(c.lru);
+    cache.erase(it);
   }
-  return run_uncached(sql, params, out, describe_only);
+  return run_uncached(sql, params, sink, describe_only);
 }
 
 ResultSet Database::query(std::string_view sql, const std::vector<jet::Value>& params) {
   ResultSet rs;
-  run(sql, params, &rs, false);
+  RowSink sink{&rs};
+  impl_->run(sql, params, &sink, false);
   return rs;
+}
+
+void Database::query_each(std::string_view sql, const std::vector<jet::Value>& params, const ColumnsHandler& on_columns,
+                          const RowHandler& on_row) {
+  ResultSet shape;
+  RowSink sink{&shape, &on_columns, &on_row};
+  impl_->require_idle();
+  impl_->streaming = true;
+  struct Done {
+    Impl* impl;
+    ~Done() { impl->streaming = false; }
+  } done{impl_.get()};
+  // The streaming flag refuses statements from the handlers; this run itself
+  // goes past the check. A handler's own exception passes unchanged.
+  impl_->run_cached(sql, params, &sink, false);
 }
 
 ResultSet Database::describe(std::string_view sql, const std::vector<jet::Value>& params) {
   ResultSet rs;
-  run(sql, params, &rs, true);
+  RowSink sink{&rs};
+  impl_->run(sql, params, &sink, true);
   return rs;
 }
 
+bool Database::returns_rows(std::string_view sql) {
+  ResultSet rs;
+  RowSink sink{&rs};
+  sink.without_parameters = true;
+  impl_->run(sql, {}, &sink, true);
+  return !rs.columns.empty() || !rs.updatable_table.empty();
+}
+
 int64_t Database::execute(std::string_view sql, const std::vector<jet::Value>& params) {
-  return run(sql, params, nullptr, false);
+  return impl_->run(sql, params, nullptr, false);
 }
 
 // ---- editing rows ----------------------------------------------------------------
@@ -449,74 +507,106 @@ const ColumnInfo& column_of(const TableInfo& t, const std::string& name) {
 }  // namespace
 
 int64_t Database::insert_row(const std::string& table, const std::vector<std::pair<std::string, jet::Value>>& values) {
-  const TableInfo* t = catalog_->table(table);
+  impl_->require_idle();
+  const TableInfo* t = impl_->catalog.table(table);
   if (!t) throw EngineError(errc::kUnknownTable, "The table '" + table + "' does not exist");
-  std::string sql;
-  if (values.empty()) {
-    sql = "INSERT INTO " + quote_name(t->name) + " DEFAULT VALUES";
-  } else {
-    std::string cols, vals;
-    for (size_t i = 0; i < values.size(); ++i) {
-      const ColumnInfo& c = column_of(*t, values[i].first);
-      cols += (i ? ", " : "") + quote_name(c.name);
-      vals += (i ? ", " : "") + literal_for_type(values[i].second, c.type, "column '" + c.name + "'");
-    }
-    sql = "INSERT INTO " + quote_name(t->name) + " (" + cols + ") VALUES (" + vals + ")";
+  std::string cols, vals;
+  std::vector<bool> given(t->columns.size(), false);
+  for (const auto& [name, value] : values) {
+    const ColumnInfo& c = column_of(*t, name);
+    given[static_cast<size_t>(t->find(name))] = true;
+    cols += (cols.empty() ? "" : ", ") + quote_name(c.name);
+    vals += (vals.empty() ? "" : ", ") + literal_for_type(value, c.type, "column '" + c.name + "'");
   }
-  run_sql(db_, sql);
-  return sqlite3_last_insert_rowid(db_);
+  // A Yes/No column left out is False, also in a table made before Yes/No
+  // columns had a default.
+  for (size_t i = 0; i < t->columns.size(); ++i) {
+    const ColumnInfo& c = t->columns[i];
+    if (given[i] || c.type.type != jet::Type::Boolean || c.type.counter) continue;
+    cols += (cols.empty() ? "" : ", ") + quote_name(c.name);
+    vals += vals.empty() ? "0" : ", 0";
+  }
+  if (cols.empty()) run_sql(impl_->db, "INSERT INTO " + quote_name(t->name) + " DEFAULT VALUES");
+  else run_sql(impl_->db, "INSERT INTO " + quote_name(t->name) + " (" + cols + ") VALUES (" + vals + ")");
+  return sqlite3_last_insert_rowid(impl_->db);
 }
 
 void Database::update_row(const std::string& table, int64_t rowid,
                           const std::vector<std::pair<std::string, jet::Value>>& values) {
+  impl_->require_idle();
   if (values.empty()) return;
-  const TableInfo* t = catalog_->table(table);
+  const TableInfo* t = impl_->catalog.table(table);
   if (!t) throw EngineError(errc::kUnknownTable, "The table '" + table + "' does not exist");
   std::string sets;
   for (size_t i = 0; i < values.size(); ++i) {
     const ColumnInfo& c = column_of(*t, values[i].first);
     sets += (i ? ", " : "") + quote_name(c.name) + " = " + literal_for_type(values[i].second, c.type, "column '" + c.name + "'");
   }
-  run_sql(db_, "UPDATE " + quote_name(t->name) + " SET " + sets + " WHERE rowid = " + std::to_string(rowid));
+  run_sql(impl_->db, "UPDATE " + quote_name(t->name) + " SET " + sets + " WHERE rowid = " + std::to_string(rowid));
 }
 
 void Database::delete_row(const std::string& table, int64_t rowid) {
-  const TableInfo* t = catalog_->table(table);
+  impl_->require_idle();
+  const TableInfo* t = impl_->catalog.table(table);
   if (!t) throw EngineError(errc::kUnknownTable, "The table '" + table + "' does not exist");
-  run_sql(db_, "DELETE FROM " + quote_name(t->name) + " WHERE rowid = " + std::to_string(rowid));
+  run_sql(impl_->db, "DELETE FROM " + quote_name(t->name) + " WHERE rowid = " + std::to_string(rowid));
 }
 
-// ---- transactions, stored queries, files ------------------------------------------
-
-void Database::begin() { run_sql(db_, "BEGIN"); }
-void Database::commit() { run_sql(db_, "COMMIT"); }
-void Database::rollback() { run_sql(db_, "ROLLBACK"); }
+// ---- stored queries and the schema ----------------------------------------------
 
 void Database::save_stored_query(const std::string& name, const std::vector<std::string>& parameters,
                                  const std::string& sql) {
+  impl_->require_idle();
   parse(sql);  // refuse a query that does not parse
-  run_sql(db_, std::string("CREATE TABLE IF NOT EXISTS ") + quote_name(kStoredQueriesTable) +
-                   " (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, Parameters LONGTEXT, SQL LONGTEXT)");
+  run_sql(impl_->db, std::string("CREATE TABLE IF NOT EXISTS ") + quote_name(kStoredQueriesTable) +
+                         " (Name VARCHAR(64) PRIMARY KEY COLLATE NOCASE, Parameters LONGTEXT, SQL LONGTEXT)");
   std::string params;
   for (size_t i = 0; i < parameters.size(); ++i) params += (i ? "," : "") + parameters[i];
-  run_sql(db_, std::string("INSERT OR REPLACE INTO ") + quote_name(kStoredQueriesTable) + " (Name, Parameters, SQL) VALUES (" +
-                   quote_text(name) + ", " + quote_text(params) + ", " + quote_text(sql) + ")");
-  schema_changed();
+  run_sql(impl_->db, std::string("INSERT OR REPLACE INTO ") + quote_name(kStoredQueriesTable) +
+                         " (Name, Parameters, SQL) VALUES (" + quote_text(name) + ", " + quote_text(params) + ", " +
+                         quote_text(sql) + ")");
+  impl_->schema_changed();
 }
 
-void Database::copy_file(const std::string& source, const std::string& destination, bool overwrite) {
-  if (!fs::is_regular_file(source)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + source + "'");
-  std::error_code ec;
-  fs::copy_file(source, destination, overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none, ec);
-  if (ec)
-    throw EngineError(errc::kCannotOpenFile,
-                      "Could not copy '" + source + "' to '" + destination + "': " + ec.message());
+int TableDescription::find(const std::string& column) const {
+  std::string key = name_key(column);
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (name_key(columns[i].name) == key) return static_cast<int>(i);
+  return -1;
 }
 
-void Database::compact(const std::string& source, const std::string& destination, const std::string& password) {
-  if (fs::exists(destination)) throw EngineError(errc::kTableExists, "The file '" + destination + "' already exists");
-  std::unique_ptr<Database> db = open(source, password);
-  run_sql(db->db_, "VACUUM INTO " + quote_text(destination));
+void Database::Impl::notice_outside_schema_changes() {
+  std::vector<std::string> v = query_strings(db, "PRAGMA schema_version");
+  std::string version = v.empty() ? "" : v[0];
+  // The first look forgets what was read before it too: the catalog may have
+  // been filled before another connection changed the schema.
+  if (version != seen_schema_version) {
+    schema_changed();
+    seen_schema_version = version;
+  }
+}
+
+std::vector<std::string> Database::table_names() {
+  impl_->require_idle();
+  impl_->notice_outside_schema_changes();
+  return impl_->catalog.table_names();
+}
+
+std::optional<TableDescription> Database::table(const std::string& name) {
+  impl_->require_idle();
+  impl_->notice_outside_schema_changes();
+  const TableInfo* t = impl_->catalog.table(name);
+  if (!t) return std::nullopt;
+  TableDescription d;
+  d.name = t->name;
+  for (const ColumnInfo& c : t->columns) d.columns.push_back(ColumnDescription{c.name, c.type, c.primary_key, c.not_null});
+  return d;
+}
+
+bool Database::has_stored_query(const std::string& name) {
+  impl_->require_idle();
+  impl_->notice_outside_schema_changes();
+  return impl_->catalog.stored_query(name) != nullptr;
 }
 
 }  // namespace mantora::engine

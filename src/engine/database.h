@@ -5,43 +5,60 @@
 // functions registered) on a file that is encrypted with its password
 // (.accdb) or plain (.mdb). Statements are Access SQL with a list of
 // parameter values that bind by position; their translations and prepared
-// statements are cached by text (an LRU of kCacheSize entries) and dropped
-// whenever the schema changes. Every failure is an EngineError.
+// statements are cached by text and dropped whenever the schema changes.
+// Every failure is an EngineError (engine/error.h).
+//
+// Steps: begin/commit/rollback nest. The outermost begin starts a real
+// transaction that takes the write lock at once (waiting up to the busy
+// timeout there, not half-way through the step); inner ones are savepoints.
+// A rollback at any level also forgets the schema read since, so tables that
+// a rolled-back statement created or dropped are seen as they are again.
 //
 // Not thread-safe: one thread uses one Database, as the console does.
 #pragma once
 
 #include <cstdint>
-#include <list>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "engine/binder/bound.h"
-#include "engine/catalog/catalog.h"
+#include "engine/catalog/types.h"
+#include "engine/result.h"
 #include "jet/value.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace mantora::engine {
 
-/// Rows of a query, read in full.
-struct ResultSet {
-  std::vector<ResultColumn> columns;
-  std::vector<std::vector<jet::Value>> rows;
-  /// Set when the rows come from one table and can be edited; then
-  /// rowids[i] identifies rows[i].
-  std::string updatable_table;
-  std::vector<int64_t> rowids;
+/// A column of a table as the engine declares it.
+struct ColumnDescription {
+  std::string name;
+  ColumnType type;
+  bool primary_key = false;
+  bool not_null = false;
+};
+
+/// A table of the open database.
+struct TableDescription {
+  std::string name;  // as stored
+  std::vector<ColumnDescription> columns;
+  /// Index of a column by name (case-insensitive), or -1.
+  int find(const std::string& column) const;
 };
 
 class Database {
  public:
   static constexpr size_t kCacheSize = 256;
   static constexpr int kBusyTimeoutMs = 10000;
+
+  /// Receives the columns (and editability) of a streamed query before its
+  /// first row; `shape.rows` is empty.
+  using ColumnsHandler = std::function<void(const ResultSet& shape)>;
+  /// Receives one row of a streamed query: its values (valid during the call
+  /// only) and its row id when the query is editable (else 0).
+  using RowHandler = std::function<void(const std::vector<jet::Value>& row, int64_t rowid)>;
 
   /// Opens an existing file. `password` empty: a plain file. A missing file
   /// (3024), a wrong password (3031) or a file that is not a database (3343)
@@ -59,32 +76,76 @@ class Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  /// Runs a statement that returns rows.
+  /// Runs a statement that returns rows, reading them all.
   ResultSet query(std::string_view sql, const std::vector<jet::Value>& params = {});
+  /// Runs a statement that returns rows and hands them over one at a time,
+  /// holding none: `on_columns` once, then `on_row` per row. The handlers
+  /// must not run statements on this Database (refused with 3000 while the
+  /// rows are read). An exception from a handler stops the read and passes.
+  void query_each(std::string_view sql, const std::vector<jet::Value>& params, const ColumnsHandler& on_columns,
+                  const RowHandler& on_row);
   /// Runs any other statement; returns the number of rows it changed (0 for
   /// schema statements).
   int64_t execute(std::string_view sql, const std::vector<jet::Value>& params = {});
   /// The columns a query would return, and whether it is editable, without
   /// reading its rows (the statement is checked as if it ran).
   ResultSet describe(std::string_view sql, const std::vector<jet::Value>& params = {});
+  /// True when the statement returns rows (a SELECT or a table name), false
+  /// for any other; checks the statement but needs none of its parameters.
+  bool returns_rows(std::string_view sql);
 
   // Editing the rows of an editable result (see ResultSet::updatable_table).
-  // Values are converted to the columns' types.
+  // Values are converted to the columns' types; a Yes/No column left out of
+  // a new row, or given Null, holds False.
   int64_t insert_row(const std::string& table, const std::vector<std::pair<std::string, jet::Value>>& values);
   void update_row(const std::string& table, int64_t rowid, const std::vector<std::pair<std::string, jet::Value>>& values);
   void delete_row(const std::string& table, int64_t rowid);
 
-  /// Groups statements in one transaction (used to write large data sets).
+  /// Starts a step: the outermost begin is a transaction that takes the
+  /// write lock at once (3260 when another program holds it past the busy
+  /// timeout); an inner one is a savepoint.
   void begin();
+  /// Ends the innermost step keeping its changes (the outermost commits the
+  /// file). Without a step: 3034. When the storage already undid the
+  /// transaction after an earlier failure, fails and leaves no step open.
   void commit();
+  /// Undoes the innermost step. Without a step, or when the storage already
+  /// undid the transaction after a failure, does nothing: a rollback after a
+  /// failed commit never hides that failure.
   void rollback();
+  /// True between a begin and its commit or rollback.
+  bool in_transaction() const;
 
   /// Saves a stored query (replacing one of the same name).
   void save_stored_query(const std::string& name, const std::vector<std::string>& parameters, const std::string& sql);
 
-  const std::string& path() const { return path_; }
-  bool encrypted() const { return !password_.empty(); }
-  Catalog& catalog() { return *catalog_; }
+  /// Names of the user tables of the database, in creation order.
+  std::vector<std::string> table_names();
+  /// The table named `name` (any letter case), or nullopt.
+  std::optional<TableDescription> table(const std::string& name);
+  /// True when a stored query of that name exists.
+  bool has_stored_query(const std::string& name);
+
+  const std::string& path() const;
+  bool encrypted() const;
+  /// How long a statement waits for another program's lock before failing
+  /// with 3260 (kBusyTimeoutMs unless changed).
+  void set_busy_timeout(int milliseconds);
+  /// Caps the file at `pages` pages of 4 KB: a write beyond fails as on a full
+  /// disk (3035). For tests and trials of what a full disk does.
+  void limit_size(int64_t pages);
+
+  /// Writes a consistent copy of the open database, including what is still
+  /// in its write-ahead log, into the new file `target`, with the same
+  /// encryption and password; the database stays open. Refuses an existing
+  /// target (3010) and a call inside a step (3000). The copy is verified
+  /// (verify_snapshot); a copy that fails is removed and the error says why.
+  void snapshot(const std::string& target);
+  /// Checks that `copy` is a sound copy of this database as it is now: it
+  /// opens with this database's password, PRAGMA quick_check says ok, and it
+  /// has the same tables with the same numbers of rows. Fails with 3049 and
+  /// the reason otherwise.
+  void verify_snapshot(const std::string& copy);
 
   /// Writes a compacted copy of the closed database `source` into the new
   /// file `destination`, with the same encryption and password.
@@ -93,41 +154,11 @@ class Database {
   /// it when `overwrite`); a failure names both paths.
   static void copy_file(const std::string& source, const std::string& destination, bool overwrite);
 
+  struct Impl;
+
  private:
-  struct Cached {
-    uint64_t generation = 0;
-    BoundStatement bound;
-    sqlite3_stmt* stmt = nullptr;
-    std::list<std::string>::iterator lru;
-  };
-  struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-
-  Database(sqlite3* db, std::string path, std::string password);
-  static sqlite3* open_file(const std::string& path, const std::string& password, bool create);
-
-  /// Runs a statement; fills `out` when it returns rows.
-  int64_t run(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
-  int64_t run_cached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
-  int64_t run_uncached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
-  int64_t run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const std::vector<jet::Value>& params,
-                    ResultSet* out, bool describe_only);
-  void bind_params(sqlite3_stmt* stmt, const BoundStatement& b, const std::vector<jet::Value>& params);
-  sqlite3_stmt* prepare(const std::string& sql);
-  void schema_changed();
-  void forget(Cached& c);
-  void evict_if_full();
-
-  sqlite3* db_;
-  std::string path_;
-  std::string password_;
-  std::unique_ptr<Catalog> catalog_;
-  std::unordered_map<std::string, Cached, StringHash, std::equal_to<>> cache_;
-  std::list<std::string> lru_;
-  std::unordered_map<std::string, Cached, StringHash, std::equal_to<>>::iterator last_;  // the last statement run
-  int attach_counter_ = 0;
+  explicit Database(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
 };
 
 /// The database password of the point-of-sale files (.accdb).

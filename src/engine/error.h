@@ -4,6 +4,8 @@
 // column that does not exist, a value that does not convert, a file that
 // cannot be opened) is an EngineError carrying a Jet-style error number and
 // a description in plain words naming the table, column, value or path.
+// environmental() tells failures of the machine (busy, full disk, read-only,
+// I/O) from failures of the statement or its data.
 #pragma once
 
 #include <stdexcept>
@@ -20,7 +22,12 @@ constexpr int kInvalidNull = 94;
 constexpr int kDuplicateKey = 3022;
 constexpr int kCannotOpenFile = 3024;    // file not found
 constexpr int kWrongPassword = 3031;
-constexpr int kLocked = 3260;
+constexpr int kLocked = 3260;            // busy: another program holds the file past the busy timeout
+constexpr int kDiskFull = 3035;          // the disk (or the file's size limit) is full
+constexpr int kReadOnly = 3051;          // the file or its folder cannot be written
+constexpr int kDiskError = 3043;         // an I/O error of the disk or the network
+constexpr int kNoTransaction = 3034;     // commit without a transaction
+constexpr int kCopyNotSound = 3049;      // a snapshot that does not verify
 constexpr int kNotADatabase = 3343;
 constexpr int kTooFewParameters = 3061;
 constexpr int kSyntax = 3075;            // syntax error in an expression
@@ -47,6 +54,14 @@ class EngineError : public std::runtime_error {
       : std::runtime_error(description), number_(number) {}
   int number() const { return number_; }
   const char* description() const { return what(); }
+  /// True for failures of the environment rather than of the data: busy past
+  /// the timeout (3260), disk full (3035), read-only (3051), disk or network
+  /// error (3043). An operation stops at them; failures of the data (a
+  /// column that exists, a value too long) are reported and passed over.
+  bool environmental() const {
+    return number_ == errc::kLocked || number_ == errc::kDiskFull || number_ == errc::kReadOnly ||
+           number_ == errc::kDiskError;
+  }
 
  private:
   int number_;

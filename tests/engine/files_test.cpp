@@ -92,7 +92,7 @@ TEST(Files, CopyReplacesOnlyWhenAsked) {
   std::string path = dir.file("pos.mdb"), copy = dir.file("copia.mdb");
   Database::create(path, "")->execute("CREATE TABLE t (a LONG)");
   Database::copy_file(path, copy, false);
-  EXPECT_NE(Database::open(copy, "")->catalog().table("t"), nullptr);
+  EXPECT_TRUE(Database::open(copy, "")->table("t"));
   EXPECT_EQ(error_number([&] { Database::copy_file(path, copy, false); }), errc::kCannotOpenFile);
   Database::copy_file(path, copy, true);
   EXPECT_EQ(error_number([&] { Database::copy_file(dir.file("nada.mdb"), copy, true); }), errc::kCannotOpenFile);
@@ -117,6 +117,16 @@ TEST(Files, TablesOfAnotherFileInOneStatement) {
   EXPECT_EQ(db->execute(sql), 2);
   std::string wrong = "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=x;DATABASE=" + dir.file("no.accdb") + "].[zonas] ";
   EXPECT_EQ(error_number([&] { db->execute(wrong); }), errc::kCannotOpenFile);
+  // A wrong password is 3031 and names the file.
+  std::string bad_password = "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=x;DATABASE=" + source + "].[zonas] ";
+  try {
+    db->execute(bad_password);
+    ADD_FAILURE() << "a wrong password was accepted";
+  } catch (const EngineError& e) {
+    EXPECT_EQ(e.number(), errc::kWrongPassword) << e.what();
+    EXPECT_NE(std::string(e.what()).find(source), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(db->execute(sql), 2) << "the connection is still usable";
 }
 
 TEST(Files, StoredQueryIsInlinedWithItsParameter) {

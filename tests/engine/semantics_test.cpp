@@ -128,8 +128,8 @@ TEST_F(Semantics, UpdateWithInnerJoin) {
 TEST_F(Semantics, SelectIntoKeepsDeclaredTypes) {
   db->execute("INSERT INTO t (Nombre, Fecha, Valor) VALUES ('x', #2024/03/07#, 2.5)");
   EXPECT_EQ(db->execute("SELECT * INTO t2 FROM t WHERE 1=0"), 0);
-  const TableInfo* info = db->catalog().table("t2");
-  ASSERT_NE(info, nullptr);
+  std::optional<TableDescription> info = db->table("t2");
+  ASSERT_TRUE(info);
   ASSERT_EQ(info->columns.size(), 7u);
   EXPECT_TRUE(info->columns[0].type.counter);  // still an auto-number, but no key
   EXPECT_FALSE(info->columns[0].type.key);
@@ -154,7 +154,7 @@ TEST_F(Semantics, CopiedAutoNumberNumbersNewRowsAndAcceptsRepeats) {
   db->execute("CREATE TABLE t3 (Codigo TEXT(10) PRIMARY KEY, Orden COUNTER)");
   db->execute("INSERT INTO t3 (Codigo) VALUES ('x')");
   EXPECT_EQ(scalar("SELECT Orden FROM t3"), "1");
-  EXPECT_FALSE(db->catalog().table("t3")->columns[1].type.key);
+  EXPECT_FALSE(db->table("t3")->columns[1].type.key);
   // The numbering survives a table rebuild.
   db->execute("ALTER TABLE t2 ALTER COLUMN Nombre TEXT(100)");
   db->execute("INSERT INTO t2 (Nombre) VALUES ('d')");
@@ -166,7 +166,7 @@ TEST_F(Semantics, AlterColumnConvertsOrFailsWhole) {
   db->execute("INSERT INTO t (Nombre, BImp) VALUES ('b', '7')");
   db->execute("ALTER TABLE t ALTER COLUMN BImp SINGLE");
   EXPECT_EQ(scalar("SELECT SUM(BImp) FROM t"), "19.5");
-  EXPECT_EQ(db->catalog().table("t")->columns[4].type.type, jet::Type::Single);
+  EXPECT_EQ(db->table("t")->columns[4].type.type, jet::Type::Single);
 
   db->execute("ALTER TABLE t ALTER COLUMN Nombre TEXT(50)");  // same type: nothing to do
   db->execute("INSERT INTO t (Nombre, Valor) VALUES ('abc', 1)");
@@ -176,7 +176,7 @@ TEST_F(Semantics, AlterColumnConvertsOrFailsWhole) {
   } catch (const EngineError& e) {
     EXPECT_NE(std::string(e.what()).find("'a'"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(db->catalog().table("t")->columns[1].type.type, jet::Type::String);
+  EXPECT_EQ(db->table("t")->columns[1].type.type, jet::Type::String);
   EXPECT_EQ(scalar("SELECT COUNT(*) FROM t"), "3");
 }
 

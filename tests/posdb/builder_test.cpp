@@ -62,15 +62,15 @@ TEST_P(BuiltShape, HasEveryTableColumnIndexAndStoredQuery) {
   FixtureOptions o;
   o.shape = GetParam();
   Fixture f(o);
-  engine::Catalog& catalog = f.db().catalog();
+  engine::Database& db = f.db();
   size_t user_tables = 0;
-  for (const std::string& name : catalog.table_names())
-    if (!same_name(name, engine::kStoredQueriesTable)) ++user_tables;
+  for (const std::string& name : db.table_names())
+    if (!same_name(name, "MSysQueries")) ++user_tables;
   EXPECT_EQ(user_tables, tables(GetParam()).size());
   for (const TableDef& def : tables(GetParam())) {
     SCOPED_TRACE(def.name);
-    const engine::TableInfo* t = catalog.table(def.name);
-    ASSERT_NE(t, nullptr);
+    std::optional<engine::TableDescription> t = db.table(def.name);
+    ASSERT_TRUE(t);
     ASSERT_EQ(t->columns.size(), def.columns.size());
     for (size_t i = 0; i < def.columns.size(); ++i) {
       EXPECT_TRUE(same_name(t->columns[i].name, def.columns[i].name)) << i;  // in the physical order
@@ -89,7 +89,7 @@ TEST_P(BuiltShape, HasEveryTableColumnIndexAndStoredQuery) {
   }
   for (const StoredQuery& q : stored_queries()) {
     SCOPED_TRACE(q.name);
-    ASSERT_NE(catalog.stored_query(q.name), nullptr);
+    ASSERT_TRUE(db.has_stored_query(q.name));
     std::vector<jet::Value> params(q.parameters.size(), jet::Value::string(""));
     if (GetParam() == Shape::Current) {
       EXPECT_NO_THROW(f.db().query("SELECT * FROM " + q.name, params));

@@ -56,7 +56,7 @@ TEST(Fixture, EncryptedAndOldShapes) {
   EXPECT_EQ(f.path().substr(f.path().size() - 6), ".accdb");
   EXPECT_TRUE(f.db().encrypted());
   EXPECT_GT(f.scalar("SELECT COUNT(*) FROM congen").number(), 0);
-  EXPECT_EQ(f.db().catalog().table("ComandaHistorica"), nullptr);
+  EXPECT_FALSE(f.db().table("ComandaHistorica"));
 }
 
 }  // namespace

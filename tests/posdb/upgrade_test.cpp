@@ -135,16 +135,15 @@ TEST_F(UpgradeOfOldDatabase, EveryStepSucceedsButTheExpectedFailures) {
 }
 
 TEST_F(UpgradeOfOldDatabase, LeavesTheCurrentShape) {
-  engine::Catalog& catalog = fixture_->db().catalog();
-  catalog.invalidate();
+  engine::Database& db = fixture_->db();
   std::set<std::string> expected_tables;
   for (const TableDef& def : tables(Shape::Current)) {
     expected_tables.insert(upper(def.name));
     SCOPED_TRACE(def.name);
-    const engine::TableInfo* t = catalog.table(def.name);
-    ASSERT_NE(t, nullptr) << "missing after the upgrade";
+    std::optional<engine::TableDescription> t = db.table(def.name);
+    ASSERT_TRUE(t) << "missing after the upgrade";
     std::map<std::string, std::string> have, want;
-    for (const engine::ColumnInfo& c : t->columns) have[upper(c.name)] = describe(c.type);
+    for (const engine::ColumnDescription& c : t->columns) have[upper(c.name)] = describe(c.type);
     for (const ColumnDef& c : def.columns) want[upper(c.name)] = describe(ddl_type(c.type));
     for (const Difference& d : kKnownDifferences) {
       if (!same_name(d.table, def.name)) continue;
@@ -153,8 +152,8 @@ TEST_F(UpgradeOfOldDatabase, LeavesTheCurrentShape) {
     }
     EXPECT_EQ(have, want);
   }
-  for (const std::string& name : catalog.table_names()) {
-    if (same_name(name, engine::kStoredQueriesTable)) continue;
+  for (const std::string& name : db.table_names()) {
+    if (same_name(name, "MSysQueries")) continue;
     EXPECT_EQ(expected_tables.count(upper(name)), 1u) << "a table the current shape does not have: " << name;
   }
 }

@@ -9,13 +9,19 @@
 // `--home DIR`, anywhere on the line, stands for the program's folder
 // (where `acceso` is read); it becomes the current directory.
 //
-// sql runs one Access SQL statement on a point-of-sale database and prints
-// the rows as tab-separated lines under a header line of column names, or
-// "rows affected: N". demo-db writes a new point-of-sale database filled with
+// sql runs one Access SQL statement on a point-of-sale database through
+// DAO_General and prints the rows as tab-separated lines under a header line
+// of column names, as they are read (none is held), or "rows affected: N".
+// Parameters map as DAO_General maps them (a Boolean or Single is not sent
+// with a statement that returns rows). A --param that is not a value of its
+// type (int16:99999, an unknown type blob:1) is refused with exit status 2
+// before anything runs; a failed statement prints nothing on standard output
+// and its error on standard error, exit status 1. demo-db writes a new point-of-sale database filled with
 // a restaurant's demo data (encrypted when PATH ends in .accdb) and says what
 // it wrote. Errors go to standard error with exit status 1.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "console/cli/terminal_ui.h"
+#include "data/dao_general.h"
 #include "engine/database.h"
 #include "engine/error.h"
 #include "jet/convert.h"
@@ -40,11 +48,13 @@ namespace {
 
 using mantora::engine::Database;
 using mantora::engine::EngineError;
+using mantora::data::Variant;
 using mantora::jet::Value;
 
 int usage() {
   std::cerr << "usage: mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT\n"
-               "       TYPE: text (default), int16, int32, single, double, date, bool\n"
+               "       TYPE: text (default), int16, int32, single, double, date, bool; write text:VALUE\n"
+               "       for a text whose part before the first ':' is a word\n"
                "       mantora demo-db PATH [--days N] [--schema old|current] [--seed S]\n"
                "       mantora run [CONTROL]... [--password P] [--set NAME=VALUE]... [--answer yes|no]...\n"
                "                   [--input TEXT]... [--file PATH]... [--show NAME[.caption]]...\n"
@@ -53,43 +63,61 @@ int usage() {
   return 2;
 }
 
-bool ends_with_accdb(const std::string& path) {
-  if (path.size() < 5) return false;
-  std::string tail = path.substr(path.size() - 5);
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail == "ACCDB";
+// A --param that is not a value of its type.
+struct BadParam {
+  std::string message;
+};
+
+bool is_word(const std::string& s) {
+  if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
-// A command-line parameter: "TYPE:VALUE" for the types listed, else text.
-Value parse_param(const std::string& arg) {
+// A command-line parameter: "TYPE:VALUE" for the types listed, a named text
+// "name::value" or a text. Throws BadParam for a value out of its type's
+// range or a type that is not one of the list.
+Variant parse_param(const std::string& arg) {
   size_t colon = arg.find(':');
-  if (colon != std::string::npos && arg.compare(colon, 2, "::") != 0) {
-    std::string type = arg.substr(0, colon);
-    std::string value = arg.substr(colon + 1);
-    auto number = [&]() {
-      auto n = mantora::jet::parse_invariant_number(value);
-      if (!n) throw EngineError(mantora::engine::errc::kMismatch, "'" + value + "' is not a number");
-      return *n;
-    };
-    if (type == "text") return Value::string(value);
-    if (type == "int16") return Value::integer(static_cast<int64_t>(number()));
-    if (type == "int32") return Value::long_(static_cast<int64_t>(number()));
-    if (type == "single") return Value::single(number());
-    if (type == "double") return Value::double_(number());
-    if (type == "bool") return Value::boolean(value == "1" || value == "true" || value == "True" || value == "-1");
-    if (type == "date") {
-      auto d = mantora::jet::parse_date(value);
-      if (!d) throw EngineError(mantora::engine::errc::kMismatch, "'" + value + "' is not a date");
-      return Value::date(*d);
-    }
+  if (colon == std::string::npos || arg.compare(colon, 2, "::") == 0) return Variant(arg);  // text or named text
+  std::string type = arg.substr(0, colon);
+  std::string value = arg.substr(colon + 1);
+  if (!is_word(type)) return Variant(arg);  // a text with a colon ("12:30:00")
+  auto bad = [&](const std::string& why) { return BadParam{"--param " + arg + ": " + why}; };
+  auto number = [&]() {
+    auto n = mantora::jet::parse_invariant_number(value);
+    if (!n || !std::isfinite(*n)) throw bad("'" + value + "' is not a number");
+    return *n;
+  };
+  auto whole = [&](double lo, double hi, const char* what) {
+    double n = number();
+    if (n != std::floor(n)) throw bad("'" + value + "' is not a whole number");
+    if (n < lo || n > hi)
+      throw bad(value + " is out of range for " + what + " (" + std::to_string(static_cast<long long>(lo)) + " to " +
+                std::to_string(static_cast<long long>(hi)) + ")");
+    return static_cast<int64_t>(n);
+  };
+  if (type == "text") return Variant(value);
+  if (type == "int16") return Variant(Value::integer(whole(-32768, 32767, "a 16-bit integer")));
+  if (type == "int32") return Variant(Value::long_(whole(-2147483648.0, 2147483647.0, "a 32-bit integer")));
+  if (type == "single") {
+    double n = number();
+    if (std::fabs(n) > 3.402823466e38) throw bad(value + " is out of range for a single-precision number");
+    return Variant(Value::single(n));
   }
-  // A named text "name::value" is sent as the text of its value.
-  size_t named = arg.find("::");
-  if (named != std::string::npos) {
-    std::string value = arg.substr(named + 2);
-    return Value::string(value.substr(0, value.find("::")));
+  if (type == "double") return Variant(Value::double_(number()));
+  if (type == "bool") {
+    std::string v = value;
+    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (v == "1" || v == "-1" || v == "true") return Variant(Value::boolean(true));
+    if (v == "0" || v == "false") return Variant(Value::boolean(false));
+    throw bad("'" + value + "' is not a Boolean (true, false, 1, 0 or -1)");
   }
-  return Value::string(arg);
+  if (type == "date") {
+    auto d = mantora::jet::parse_date(value);
+    if (!d) throw bad("'" + value + "' is not a date");
+    return Variant(Value::date(*d));
+  }
+  throw bad("unknown type '" + type + "' (text, int16, int32, single, double, date, bool)");
 }
 
 std::string cell(const Value& v) {
@@ -101,13 +129,24 @@ std::string cell(const Value& v) {
 }
 
 int run_sql(const std::vector<std::string>& args) {
+  std::ios::sync_with_stdio(false);  // rows are many: no flush per line
   std::string db_path, statement;
-  std::vector<Value> params;
+  std::vector<Variant> params;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--db" && i + 1 < args.size()) db_path = args[++i];
-    else if (args[i] == "--param" && i + 1 < args.size()) params.push_back(parse_param(args[++i]));
-    else if (statement.empty() && args[i].rfind("--", 0) != 0) statement = args[i];
-    else return usage();
+    if (args[i] == "--db" && i + 1 < args.size()) {
+      db_path = args[++i];
+    } else if (args[i] == "--param" && i + 1 < args.size()) {
+      try {
+        params.push_back(parse_param(args[++i]));
+      } catch (const BadParam& e) {
+        std::cerr << "mantora: " << e.message << "\n";
+        return 2;
+      }
+    } else if (statement.empty() && args[i].rfind("--", 0) != 0) {
+      statement = args[i];
+    } else {
+      return usage();
+    }
   }
   if (statement.empty()) return usage();
   if (db_path.empty()) {
@@ -119,19 +158,34 @@ int run_sql(const std::vector<std::string>& args) {
       return 1;
     }
   }
-  auto db = Database::open(db_path, ends_with_accdb(db_path) ? mantora::engine::kDatabasePassword : "");
-  auto rs = db->describe(statement, params);
-  if (rs.columns.empty() && rs.updatable_table.empty()) {
-    std::cout << "rows affected: " << db->execute(statement, params) << "\n";
+  // Failures that comando reports go to standard error, one line each.
+  mantora::console::cli::TerminalUi ui(std::cerr);
+  mantora::data::DAO_General dao(ui, [&] { return std::filesystem::path(db_path).filename().string(); });
+  dao.AbrirConexion(db_path);
+  if (!dao.database().returns_rows(statement)) {
+    int32_t n = dao.comando(statement, params);
+    if (n < 0) return 1;  // reported on standard error
+    std::cout << "rows affected: " << n << "\n";
     return 0;
   }
-  rs = db->query(statement, params);
-  for (size_t i = 0; i < rs.columns.size(); ++i) std::cout << (i ? "\t" : "") << rs.columns[i].name;
-  std::cout << "\n";
-  for (const auto& row : rs.rows) {
-    for (size_t i = 0; i < row.size(); ++i) std::cout << (i ? "\t" : "") << cell(row[i]);
-    std::cout << "\n";
-  }
+  std::string line;
+  dao.QueryEach(
+      statement, params,
+      [&](const std::vector<std::string>& names) {
+        line.clear();
+        for (size_t i = 0; i < names.size(); ++i) line += (i ? "\t" : "") + names[i];
+        std::cout << line << '\n';
+      },
+      [&](const std::vector<Value>& row) {
+        line.clear();
+        for (size_t i = 0; i < row.size(); ++i) {
+          if (i) line += '\t';
+          line += cell(row[i]);
+        }
+        line += '\n';
+        std::cout.write(line.data(), static_cast<std::streamsize>(line.size()));
+      });
+  std::cout.flush();
   return 0;
 }
 

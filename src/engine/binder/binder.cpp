@@ -272,6 +272,7 @@ std::string column_sql(const std::string& name, const ColumnType& type) {
   std::string sql = quote_name(name) + " " + type.declared();
   if (type.counter && type.key) sql += " PRIMARY KEY AUTOINCREMENT";
   if (type.is_text()) sql += " COLLATE JET";
+  if (type.type == jet::Type::Boolean && !type.counter) sql += " DEFAULT 0";  // a Yes/No left out is False
   return sql;
 }
 

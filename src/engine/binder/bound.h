@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/catalog/types.h"
+#include "engine/result.h"
 #include "jet/value.h"
 
 namespace mantora::engine {
@@ -16,14 +17,6 @@ struct ParamSlot {
   int max_length = 0;                     // text stored into a sized column
   bool round_to_integer = false;          // stored into a whole-number column
   std::string context;                    // what it is compared with / stored into
-};
-
-/// One column of a result.
-struct ResultColumn {
-  std::string name;
-  jet::Type type = jet::Type::Empty;  // Empty: take the stored value's own type
-  int size = 0;
-  bool counter = false;
 };
 
 struct BoundStatement {

@@ -148,6 +148,7 @@ std::string sort_key_sql(const Typed& t) {
 }
 
 std::string literal_for_type(const Value& v, const ColumnType& type, const std::string& context) {
+  if (type.type == Type::Boolean && v.is_nothing()) return "0";  // a Yes/No column never holds Null
   Value c = convert_value(v, type.type, context, true);
   if (type.is_text() && type.size > 0 && c.type() == Type::String && jet::char_length(c.as_string()) > static_cast<size_t>(type.size))
     throw EngineError(errc::kTooLong, "The value " + describe(v) + " is too long for " +
@@ -203,7 +204,7 @@ std::string Binder::store_as(const Typed& t, const ColumnType& target, const std
     s.max_length = target.is_text() ? target.size : 0;
     s.round_to_integer = is_integral_type(target.type);
     s.context = context;
-    return t.sql;
+    return target.type == Type::Boolean ? "IFNULL(" + t.sql + ", 0)" : t.sql;  // Null stored as False
   }
   return convert_sql(value_sql(t), t.type, t.size, target);
 }
@@ -219,9 +220,9 @@ std::string convert_sql(const std::string& v, Type from, int from_size, const Co
     case Type::Date:
       if (from == Type::Date || is_number_type(from)) return v;
       return "jet_todate(" + v + ")";
-    case Type::Boolean:
-      if (from == Type::Boolean) return v;
-      return "jet_tobool(" + v + ")";
+    case Type::Boolean:  // Null becomes False
+      if (from == Type::Boolean) return "IFNULL(" + v + ", 0)";
+      return "IFNULL(jet_tobool(" + v + "), 0)";
     case Type::Binary:
       return v;
     case Type::Byte: case Type::Integer: case Type::Long:

@@ -99,8 +99,11 @@ void rebuild(sqlite3* db, const TableInfo& info, const std::vector<std::string>&
   std::vector<std::string> indexes = query_strings(
       db, "SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND sql IS NOT NULL AND tbl_name = " +
               quote_text(info.name) + " ORDER BY type = 'trigger'");
-  std::vector<std::string> seq = query_strings(
-      db, "SELECT seq FROM sqlite_master m JOIN sqlite_sequence s ON s.name = m.name WHERE m.name = " + quote_text(info.name));
+  // sqlite_sequence exists only once some table of the file has an AUTOINCREMENT key.
+  std::vector<std::string> seq;
+  if (!query_strings(db, "SELECT name FROM sqlite_master WHERE name = 'sqlite_sequence'").empty())
+    seq = query_strings(db, "SELECT seq FROM sqlite_master m JOIN sqlite_sequence s ON s.name = m.name WHERE m.name = " +
+                                quote_text(info.name));
   Savepoint sp(db, "mantora_rebuild");
   std::string create = "CREATE TABLE " + temp + " (";
   for (size_t i = 0; i < new_columns.size(); ++i) create += (i ? ", " : "") + new_columns[i];

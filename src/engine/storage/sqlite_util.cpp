@@ -1,7 +1,10 @@
 // sqlite_util.cpp — SQLite helpers and error translation.
 #include "engine/storage/sqlite_util.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
 
 #include "engine/catalog/catalog.h"
@@ -9,6 +12,13 @@
 #include "sqlite3.h"
 
 namespace mantora::engine {
+
+bool has_plain_header(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  char head[16] = {};
+  f.read(head, sizeof head);
+  return f.gcount() == 16 && std::memcmp(head, "SQLite format 3", 16) == 0;
+}
 
 [[noreturn]] void throw_sqlite_error(sqlite3* db, int rc) {
   std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -31,8 +41,10 @@ namespace mantora::engine {
   }
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
     throw EngineError(errc::kLocked, "The database is busy in another program (point of sale or synchronizer); try again");
-  if (primary == SQLITE_READONLY) throw EngineError(3051, "The database file cannot be written: " + msg);
-  if (primary == SQLITE_FULL) throw EngineError(3035, "The disk is full: " + msg);
+  if (primary == SQLITE_READONLY) throw EngineError(errc::kReadOnly, "The database file cannot be written: " + msg);
+  if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && db && sqlite3_system_errno(db) == ENOSPC))
+    throw EngineError(errc::kDiskFull, "The disk is full: the change could not be written (" + msg + ")");
+  if (primary == SQLITE_IOERR) throw EngineError(errc::kDiskError, "Disk or network error: " + msg);
   if (primary == SQLITE_NOTADB) throw EngineError(errc::kNotADatabase, "The file is not a database or needs a password");
   if (primary == SQLITE_CORRUPT) throw EngineError(errc::kNotADatabase, "The database file is damaged: " + msg);
   if (msg.find("no such table") != std::string::npos)

@@ -10,6 +10,8 @@ struct sqlite3;
 
 namespace mantora::engine {
 
+/// True when the file starts with SQLite's plain (unencrypted) header.
+bool has_plain_header(const std::string& path);
 /// Runs SQL that returns no rows; throws EngineError on failure.
 void run_sql(sqlite3* db, const std::string& sql);
 /// First column of every row of a query, as text.

@@ -1,0 +1,128 @@
+// Snapshots of the open database: consistent (write-ahead log included),
+// encrypted as the database, verified, never over an existing file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/error.h"
+#include "test_db.h"
+
+namespace mantora::engine {
+namespace {
+
+using jet::Value;
+using testing::TempDir;
+
+EngineError error_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EngineError& e) {
+    return e;
+  }
+  return EngineError(0, "no error");
+}
+
+// An encrypted database left open with its last writes still in the log.
+std::unique_ptr<Database> open_busy_database(const TempDir& dir) {
+  auto db = Database::create(dir.file("pos.accdb"), kDatabasePassword);
+  db->execute("CREATE TABLE congen (Id LONG, Concepto TEXT(50))");
+  db->execute("CREATE INDEX porConcepto ON congen (Concepto)");  // checked with the JET collation
+  db->execute("CREATE TABLE rvent (Id LONG)");
+  db->begin();
+  for (int i = 0; i < 500; ++i) db->execute("INSERT INTO congen VALUES (?, 'Ventas')", {Value::long_(i)});
+  db->commit();
+  return db;
+}
+
+TEST(Snapshot, CopyTakenRightAfterAWriteContainsIt) {
+  TempDir dir;
+  auto db = open_busy_database(dir);
+  db->execute("INSERT INTO congen VALUES (9999, 'ultima')");
+  ASSERT_GT(std::filesystem::file_size(db->path() + "-wal"), 0u) << "the write is still in the log";
+  std::string copy = dir.file("copia.accdb");
+  db->snapshot(copy);
+  // The live database stays open and usable.
+  EXPECT_EQ(db->execute("INSERT INTO rvent VALUES (1)"), 1);
+  auto c = Database::open(copy, kDatabasePassword);
+  EXPECT_EQ(c->query("SELECT COUNT(*) FROM congen").rows[0][0].as_int(), 501);
+  EXPECT_EQ(c->query("SELECT COUNT(*) FROM congen WHERE Concepto = 'ultima'").rows[0][0].as_int(), 1);
+  EXPECT_EQ(c->query("SELECT COUNT(*) FROM rvent").rows[0][0].as_int(), 0);
+}
+
+TEST(Snapshot, EncryptedCopyNeedsThePassword) {
+  TempDir dir;
+  auto db = open_busy_database(dir);
+  std::string copy = dir.file("copia.accdb");
+  db->snapshot(copy);
+  std::ifstream f(copy, std::ios::binary);
+  char head[16] = {};
+  f.read(head, 16);
+  EXPECT_NE(std::string(head, 16), std::string("SQLite format 3\0", 16));
+  EXPECT_EQ(error_of([&] { Database::open(copy, ""); }).number(), errc::kWrongPassword);
+  EXPECT_EQ(error_of([&] { Database::open(copy, "otra"); }).number(), errc::kWrongPassword);
+  EXPECT_NO_THROW(db->verify_snapshot(copy));
+}
+
+TEST(Snapshot, PlainDatabaseGivesAPlainCopy) {
+  TempDir dir;
+  auto db = testing::make_db(dir);
+  db->execute("CREATE TABLE t (a LONG)");
+  db->execute("INSERT INTO t VALUES (1)");
+  db->snapshot(dir.file("copia.mdb"));
+  EXPECT_EQ(Database::open(dir.file("copia.mdb"), "")->query("SELECT a FROM t").rows.at(0).at(0).as_int(), 1);
+}
+
+TEST(Snapshot, ExistingTargetIsRefusedAndKept) {
+  TempDir dir;
+  auto db = open_busy_database(dir);
+  std::string target = dir.file("ya.accdb");
+  std::ofstream(target) << "otro archivo";
+  EngineError e = error_of([&] { db->snapshot(target); });
+  EXPECT_EQ(e.number(), errc::kTableExists);
+  EXPECT_NE(std::string(e.what()).find(target), std::string::npos) << e.what();
+  EXPECT_EQ(std::filesystem::file_size(target), 12u);
+}
+
+TEST(Snapshot, RefusedInsideAStep) {
+  TempDir dir;
+  auto db = open_busy_database(dir);
+  db->begin();
+  db->execute("DELETE FROM congen");
+  EXPECT_NE(error_of([&] { db->snapshot(dir.file("copia.accdb")); }).number(), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("copia.accdb")));
+  db->rollback();
+}
+
+TEST(Snapshot, DamagedOrDifferentCopyFailsVerification) {
+  TempDir dir;
+  auto db = open_busy_database(dir);
+  std::string copy = dir.file("copia.accdb");
+  db->snapshot(copy);
+  ASSERT_NO_THROW(db->verify_snapshot(copy));
+
+  // The database moved on: the copy no longer matches it, and says where.
+  db->execute("INSERT INTO rvent VALUES (1)");
+  EngineError moved = error_of([&] { db->verify_snapshot(copy); });
+  EXPECT_EQ(moved.number(), errc::kCopyNotSound);
+  EXPECT_NE(std::string(moved.what()).find("rvent"), std::string::npos) << moved.what();
+  db->execute("DELETE FROM rvent");
+
+  // Pages overwritten in the middle of the file.
+  {
+    std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4096 + 100);
+    std::string junk(3000, '\x5a');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  EngineError damaged = error_of([&] { db->verify_snapshot(copy); });
+  EXPECT_EQ(damaged.number(), errc::kCopyNotSound) << damaged.what();
+  EXPECT_NE(std::string(damaged.what()).find(copy), std::string::npos) << damaged.what();
+
+  // A file cut short.
+  std::filesystem::resize_file(copy, 4096);
+  EXPECT_EQ(error_of([&] { db->verify_snapshot(copy); }).number(), errc::kCopyNotSound);
+  EXPECT_EQ(error_of([&] { db->verify_snapshot(dir.file("nada.accdb")); }).number(), errc::kCopyNotSound);
+}
+
+}  // namespace
+}  // namespace mantora::engine
