@@ -1,7 +1,10 @@
 // database.cpp — connection, statement cache and execution.
 #include "engine/database.h"
 
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +40,28 @@ bool has_plain_header(const std::string& path) {
   return f.gcount() == 16 && std::memcmp(head, "SQLite format 3", 16) == 0;
 }
 
+// Whether the file and its folder (where the -wal and -shm files go) can be
+// written.
+bool writable_here(const std::string& path) {
+  std::string folder = fs::path(path).parent_path().string();
+  return ::access(path.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+// A path as the path part of a file: URI (% ? # escaped).
+std::string uri_path(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // Reads the schema once: with a wrong key this is where SQLite notices.
 int probe(sqlite3* db) {
   return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -61,9 +86,24 @@ void collect_external(const ast::TableRef& t, std::vector<const ast::ExternalDat
 sqlite3* Database::open_file(const std::string& path, const std::string& password, bool create) {
   if (create && fs::exists(path)) throw EngineError(errc::kTableExists, "The file '" + path + "' already exists");
   if (!create && !fs::is_regular_file(path)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + path + "'");
+  std::error_code size_error;
+  if (!create && fs::file_size(path, size_error) == 0 && !size_error)
+    throw EngineError(errc::kNotADatabase, "The file '" + path + "' is empty: it is not a database");
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  std::string name = path;
+  const bool read_only = !create && !writable_here(path);
+  if (read_only) {
+    // Read-only and leaving nothing beside the file: the -wal/-shm files of
+    // a program that has it open are shared; without them nobody writes the
+    // file, and it is read as it stands.
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    name = "file:" + uri_path(path) + "?mode=ro" +
+           (fs::exists(path + "-wal") && fs::exists(path + "-shm") ? "" : "&immutable=1");
+  }
+  int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  // Wait for another program's lock from the first read on.
+  if (db) sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (rc != SQLITE_OK) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -82,10 +122,10 @@ sqlite3* Database::open_file(const std::string& path, const std::string& passwor
     }
     if ((rc & 0xff) == SQLITE_BUSY)
       throw EngineError(errc::kLocked, "The database '" + path + "' is locked by another program");
+    if ((rc & 0xff) == SQLITE_FULL) throw EngineError(3035, "The disk of the database '" + path + "' is full");
     throw EngineError(errc::kNotADatabase, "Could not read the database '" + path + "'");
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  if (!read_only) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   if (register_jet_functions(db) != SQLITE_OK) {
     sqlite3_close(db);
     throw EngineError(errc::kEngine, "Could not set up the database functions for '" + path + "'");
@@ -487,6 +527,10 @@ void Database::delete_row(const std::string& table, int64_t rowid) {
 }
 
 // ---- transactions, stored queries, files ------------------------------------------
+
+bool Database::read_only() const { return sqlite3_db_readonly(db_, "main") == 1; }
+
+void Database::set_busy_timeout(int ms) { sqlite3_busy_timeout(db_, ms); }
 
 void Database::begin() { run_sql(db_, "BEGIN"); }
 void Database::commit() { run_sql(db_, "COMMIT"); }
