@@ -28,7 +28,8 @@ DAO_General::DAO_General(ui::Ui& ui, std::function<std::string()> startup_file_n
     : ui_(ui), startup_file_name_(std::move(startup_file_name)) {}
 
 void DAO_General::AbrirConexion(const std::string& path) {
-  db_.reset();  // the previous connection object is simply dropped
+  if (db_) settle();  // what the open step wrote stays written
+  db_.reset();        // the previous connection object is simply dropped
   ruta_ = path;
   std::string name = startup_file_name_ ? startup_file_name_() : "";
   std::string tail = name.size() >= 5 ? name.substr(name.size() - 5) : name;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -112,6 +113,7 @@ sqlite3* Database::open_file(const std::string& path, const std::string& passwor
   if (!password.empty()) sqlite3_key_v2(db, "main", password.data(), static_cast<int>(password.size()));
   rc = probe(db);
   if (rc != SQLITE_OK) {
+    const int system_error = sqlite3_system_errno(db);
     sqlite3_close(db);
     if ((rc & 0xff) == SQLITE_NOTADB) {
       if (!password.empty() && has_plain_header(path)) return open_file(path, "", false);
@@ -122,7 +124,11 @@ sqlite3* Database::open_file(const std::string& path, const std::string& passwor
     }
     if ((rc & 0xff) == SQLITE_BUSY)
       throw EngineError(errc::kLocked, "The database '" + path + "' is locked by another program");
-    if ((rc & 0xff) == SQLITE_FULL) throw EngineError(3035, "The disk of the database '" + path + "' is full");
+    // A full disk shows up as a failure to grow the -shm file.
+    if ((rc & 0xff) == SQLITE_FULL || system_error == ENOSPC)
+      throw EngineError(3035, "The disk of the database '" + path + "' is full");
+    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN)
+      throw EngineError(3043, "Disk or network error reading the database '" + path + "'");
     throw EngineError(errc::kNotADatabase, "Could not read the database '" + path + "'");
   }
   if (!read_only) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);

@@ -97,6 +97,24 @@ TEST_F(Steps, SettleWritesWhatTheStepDidSoFar) {
   EXPECT_EQ(committed(), std::vector<int>{1});
 }
 
+// Compaction closes and reopens the file inside its operation's step: what
+// the step wrote before stays written, and the step goes on on the new
+// connection.
+TEST_F(Steps, ReopeningInsideAStepKeepsWhatItWrote) {
+  {
+    DAO_General::Step step(dao);
+    add(1);
+    dao.CerrarConexion();
+    dao.AbrirConexion(path);
+    add(2);
+    dao.AbrirConexion(path);
+    add(3);
+    step.commit();
+  }
+  EXPECT_EQ(committed(), (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(ui.lines().empty());
+}
+
 TEST_F(Steps, FailureBoxesWaitForTheStepAndKeepTheirOrder) {
   {
     DAO_General::Step step(dao);
