@@ -167,5 +167,18 @@ TEST_F(StartupFiles, ReadOnlyDatabaseOpensAndSaysSoOnce) {
   std::filesystem::permissions(path, std::filesystem::perms(0644));
 }
 
+// The origin code is the key followed by the branch code, read in that
+// order: with the settings table gone, the key's failed read ends the fill
+// with one message, before the branch code's reader shows a box of its own.
+TEST_F(StartupFiles, ActivationReadsTheKeyBeforeTheBranchCode) {
+  write_acceso(make_database("pos.mdb") + "\n");
+  ASSERT_EQ(start_on(), StartResult::Started);
+  engine::Database::open(file("pos.mdb"), "")->execute("DROP TABLE XX0100");
+  ui.clear();
+  w->activate();
+  ASSERT_EQ(ui.lines().size(), 1u) << ui.lines().back();
+  EXPECT_EQ(ui.lines()[0].rfind("[Mantora] Error 3078 (", 0), 0u) << ui.lines()[0];
+}
+
 }  // namespace
 }  // namespace mantora::console
