@@ -108,8 +108,9 @@ std::string Inicio::open_failure_text(const engine::EngineError& e) const {
   switch (e.number()) {
     case engine::errc::kCannotOpenFile: return "No se encontró la base de datos " + RutaBD;
     case engine::errc::kWrongPassword:
-      // Only a file opened with the database password can have the wrong one.
-      if (dao_ && !dao_->connection_text().ends_with("Data Source=" + RutaBD))
+      // Only a file opened with the database password (.accdb) can have the
+      // wrong one; a plain file never mentions a password.
+      if (dao_ && dao_->provider() == "Microsoft.ACE.OLEDB.12.0")
         return "La base de datos " + RutaBD +
                " no abre con la clave de las bases de datos del punto de venta: la clave no es la correcta o el "
                "archivo no es una base de datos";

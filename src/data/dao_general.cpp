@@ -66,7 +66,12 @@ DAO_General::Step::~Step() {
   // Left without commit: an exception or a cancel. Whatever the open
   // transaction holds goes.
   --dao_.step_depth_;
-  dao_.rollback_transaction();
+  try {
+    dao_.rollback_transaction();
+  } catch (...) {
+    // A destructor may be running for an exception already: a second one
+    // (from showing the held boxes) would end the program.
+  }
 }
 
 void DAO_General::Step::commit() {
