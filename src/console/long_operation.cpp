@@ -1,6 +1,7 @@
 // long_operation.cpp — the runner of long operations (Inicio::run_steps):
 // one step transaction per step, progress and cancel through the Ui, the
 // busy caption on the operation's button, every other action refused.
+#include <stdexcept>
 #include <string>
 
 #include "console/inicio.h"
@@ -39,6 +40,7 @@ class BusyScope {
 
 bool Inicio::run_steps(const std::string& button, const std::string& busy_caption, int count,
                        const std::function<std::string(int)>& step_label, const std::function<void(int)>& step) {
+  if (!dao_) throw std::logic_error("run_steps before start");
   BusyScope busy(*this, ui_, running_, button);
   // What the operation wrote before its steps is its own unit: it is
   // written before the first step begins.
