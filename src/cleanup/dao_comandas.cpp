@@ -94,8 +94,9 @@ bool DAO_Comandas::renumbering_fits(int64_t shift) {
   Range moved = range_of(dao_,
                          "SELECT min(idfactura) AS lo, max(idfactura) AS hi FROM COMANDAS WHERE valor <> 0 and "
                          "idFactura <> 0 and nombreProducto <> 'Registro de Control'");
-  Range discounts = range_of(
-      dao_, "SELECT min(idfactura) AS lo, max(idfactura) AS hi FROM comancyg WHERE nombreProducto = 'Descuentos en Ventas'");
+  Range discounts = range_of(dao_,
+                             "SELECT min(idfactura) AS lo, max(idfactura) AS hi FROM comancyg WHERE nombreProducto = "
+                             "'Descuentos en Ventas'");
   Range kept = range_of(dao_,
                         "SELECT min(idfactura) AS lo, max(idfactura) AS hi FROM COMANDAS WHERE NombreProducto <> "
                         "'Registro de Control' and idFactura > 0 and (valor = 0 or valor is null)");

@@ -88,10 +88,8 @@ StartResult Inicio::start() {
     // else is refused before it is read or written any further.
     dao_->Query("SELECT NOMBRE FROM XX0100 WHERE 1 = 0")->close();
   } catch (const engine::EngineError& e) {
-    const bool not_ours = e.number() == engine::errc::kUnknownTable;
     dao_->CerrarConexion();
-    ui_.message(not_ours ? "El archivo " + RutaBD + " no es una base de datos del punto de venta" : open_failure_text(e),
-                ui::kAppTitle, ui::Icon::Error);
+    ui_.message(open_failure_text(e), ui::kAppTitle, ui::Icon::Error);
     closed_ = true;
     return StartResult::NoDatabase;
   }
@@ -115,7 +113,9 @@ std::string Inicio::open_failure_text(const engine::EngineError& e) const {
                " no abre con la clave de las bases de datos del punto de venta: la clave no es la correcta o el "
                "archivo no es una base de datos";
       return "El archivo " + RutaBD + " no es una base de datos del punto de venta";
-    case engine::errc::kNotADatabase: return "El archivo " + RutaBD + " no es una base de datos del punto de venta";
+    case engine::errc::kNotADatabase:
+    case engine::errc::kUnknownTable:  // a database without the settings table
+      return "El archivo " + RutaBD + " no es una base de datos del punto de venta";
     case engine::errc::kLocked:
       return "La base de datos " + RutaBD + " está bloqueada por otro programa: intente de nuevo en unos momentos";
     case 3035: return "El disco de la base de datos " + RutaBD + " está lleno";

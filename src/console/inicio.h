@@ -189,7 +189,8 @@ class Inicio {
   /// True, after a message, when an operation is running: the technician's
   /// action is refused.
   bool refused_while_running();
-  /// The start-up message for a database that did not open.
+  /// The start-up message for a database that did not open, or that is not
+  /// the point of sale's (no settings table): what is wrong with that file.
   std::string open_failure_text(const engine::EngineError& e) const;
 };
 

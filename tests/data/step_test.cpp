@@ -26,7 +26,8 @@ class Steps : public ::testing::Test {
   // The rows of T as another program sees them: only what was committed.
   std::vector<int> committed() {
     std::vector<int> rows;
-    for (const auto& r : other->query("SELECT n FROM T ORDER BY n").rows) rows.push_back(static_cast<int>(r[0].as_int()));
+    for (const auto& r : other->query("SELECT n FROM T ORDER BY n").rows)
+      rows.push_back(static_cast<int>(r[0].as_int()));
     return rows;
   }
   void add(int n) { ASSERT_EQ(dao.comando("INSERT INTO T (n) VALUES (" + std::to_string(n) + ")"), 1); }
