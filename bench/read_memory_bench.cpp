@@ -50,7 +50,7 @@ double peak_mb_of(const std::function<int()>& work) {
 
 // A DAO_General on `path` as the console opens it.
 struct Connection {
-  console::cli::TerminalUi ui{std::cerr};
+  console::cli::TerminalUi ui{std::cerr, std::cerr};
   data::DAO_General dao;
   explicit Connection(const std::string& path)
       : dao(ui, [path] { return std::filesystem::path(path).filename().string(); }) {

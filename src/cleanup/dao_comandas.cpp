@@ -1,6 +1,7 @@
 // dao_comandas.cpp — the working day kept in the order lines.
 #include "cleanup/dao_comandas.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "jet/dates.h"
@@ -61,6 +62,54 @@ std::optional<int64_t> whole(const Variant& v) {
 
 }  // namespace
 
+namespace {
+
+constexpr int64_t kLongMin = -2147483648LL, kLongMax = 2147483647LL;
+
+// Smallest and largest whole number of the first column pair of a query
+// "SELECT min(x) AS lo, max(x) AS hi ..."; nothing when it has no rows.
+struct Range {
+  std::optional<int64_t> lo, hi;
+};
+
+Range range_of(DAO_General& dao, const std::string& sql) {
+  auto rs = dao.Query(sql);
+  Range r;
+  if (!rs->eof()) {
+    r.lo = whole(rs->field("lo"));
+    r.hi = whole(rs->field("hi"));
+  }
+  rs->close();
+  return r;
+}
+
+bool fits_long(int64_t v) { return v >= kLongMin && v <= kLongMax; }
+
+}  // namespace
+
+bool DAO_Comandas::renumbering_fits(int64_t shift) {
+  // The lines that move, in COMANDAS and in COMANCYG; the day's lines that
+  // keep their number (value 0) still count for the control row's next
+  // number, which is the largest one plus one.
+  Range moved = range_of(dao_,
+                         "SELECT min(idfactura) AS lo, max(idfactura) AS hi FROM COMANDAS WHERE valor <> 0 and "
+                         "idFactura <> 0 and nombreProducto <> 'Registro de Control'");
+  Range discounts = range_of(dao_,
+                             "SELECT min(idfactura) AS lo, max(idfactura) AS hi FROM comancyg WHERE nombreProducto = "
+                             "'Descuentos en Ventas'");
+  Range kept = range_of(dao_,
+                        "SELECT min(idfactura) AS lo, max(idfactura) AS hi FROM COMANDAS WHERE NombreProducto <> "
+                        "'Registro de Control' and idFactura > 0 and (valor = 0 or valor is null)");
+  for (const Range* r : {&moved, &discounts}) {
+    if (r->lo && !fits_long(*r->lo + shift)) return false;
+    if (r->hi && !fits_long(*r->hi + shift)) return false;
+  }
+  int64_t largest = 0;
+  if (moved.hi && *moved.hi + shift > 0) largest = *moved.hi + shift;
+  if (kept.hi) largest = std::max(largest, *kept.hi);
+  return largest + 1 <= kLongMax;
+}
+
 void DAO_Comandas::InicializarIdFactura(int32_t idFactura) {
   auto rs = dao_.Query(
       "Select min(idfactura) as idFactura from Comandas where NombreProducto <> 'Registro de Control' and idFactura > 0 ");
@@ -71,23 +120,47 @@ void DAO_Comandas::InicializarIdFactura(int32_t idFactura) {
     return;
   }
   int64_t shift = static_cast<int64_t>(idFactura) - *first;
-  dao_.comando("UPDATE COMANDAS SET IDFACTURA = idfactura + " + std::to_string(shift) + " " +
-               "WHERE valor <> 0 and idFactura <> 0 and nombreProducto <> 'Registro de Control' ");
-  dao_.comando("UPDATE comancyg SET IDFACTURA = idfactura + " + std::to_string(shift) + " " +
-               "WHERE nombreProducto = 'Descuentos en Ventas' ");
-  rs = dao_.Query(
-      "Select min(idfactura) as minIdFactura, max(idfactura) as maxIdFactura from Comandas where NombreProducto <> "
-      "'Registro de Control' and idFactura > 0 ");
-  std::optional<int64_t> min = rs->eof() ? std::nullopt : whole(rs->field("minIdFactura"));
-  std::optional<int64_t> max = rs->eof() ? std::nullopt : whole(rs->field("maxIdFactura"));
-  rs->close();
-  if (min && max)
-    dao_.comando("UPDATE COMANDAS SET IDFACTURA = " + std::to_string(*max + 1) + ", IDPRODUCTO = " +
-                 std::to_string(*min) + " " + "WHERE NOMBREPRODUCTO = 'Registro de Control'");
-  ui_.message("Factura inicial actualizada", "Confirmacion de registro", ui::Icon::Information);
+  if (!renumbering_fits(shift)) {
+    ui_.message("Con la factura inicial " + std::to_string(idFactura) +
+                    " los números de factura del día pasarían de 2147483647: no se cambió nada",
+                "Error en los datos", ui::Icon::Error);
+    return;
+  }
+  // The renumbering is one unit: a statement that fails undoes the others,
+  // so the lines and the control row never disagree.
+  bool written = false;
+  {
+    DAO_General::Step step(dao_);
+    bool ok = dao_.comando("UPDATE COMANDAS SET IDFACTURA = idfactura + " + std::to_string(shift) + " " +
+                           "WHERE valor <> 0 and idFactura <> 0 and nombreProducto <> 'Registro de Control' ") >= 0;
+    ok = ok && dao_.comando("UPDATE comancyg SET IDFACTURA = idfactura + " + std::to_string(shift) + " " +
+                            "WHERE nombreProducto = 'Descuentos en Ventas' ") >= 0;
+    if (ok) {
+      rs = dao_.Query(
+          "Select min(idfactura) as minIdFactura, max(idfactura) as maxIdFactura from Comandas where NombreProducto <> "
+          "'Registro de Control' and idFactura > 0 ");
+      std::optional<int64_t> min = rs->eof() ? std::nullopt : whole(rs->field("minIdFactura"));
+      std::optional<int64_t> max = rs->eof() ? std::nullopt : whole(rs->field("maxIdFactura"));
+      rs->close();
+      if (min && max)
+        ok = dao_.comando("UPDATE COMANDAS SET IDFACTURA = " + std::to_string(*max + 1) + ", IDPRODUCTO = " +
+                          std::to_string(*min) + " " + "WHERE NOMBREPRODUCTO = 'Registro de Control'") >= 0;
+    }
+    if (ok) {
+      step.commit();
+      written = true;
+    }
+  }
+  if (written)
+    ui_.message("Factura inicial actualizada", "Confirmacion de registro", ui::Icon::Information);
+  else
+    ui_.message("La factura inicial no se actualizó: no se cambió nada", "Error en los datos", ui::Icon::Error);
 }
 
 void DAO_Comandas::setVentaHoraMesa(const std::string& codigo_sucursal) {
+  // The summary lines and their queue rows are one step: a program killed
+  // half-way never leaves lines the server is not told about.
+  DAO_General::Step step(dao_);
   dao_.comando(
       "INSERT INTO RVENT ( Concepto, NombreProducto, Valor, Fecha, Item ) "
       "SELECT 'Ventas Hora' AS Concepto, Hour(HORA) AS H, Sum(Valor) AS SumaDeValor, Fecha, 200 AS Item "
@@ -112,6 +185,7 @@ void DAO_Comandas::setVentaHoraMesa(const std::string& codigo_sucursal) {
       "From rvent "
       "WHERE CONCEPTO = 'Ventas Hora' OR CONCEPTO = 'Ventas Mesa' "
       "ORDER BY Fecha;");
+  step.commit();
 }
 
 }  // namespace mantora::cleanup

@@ -27,15 +27,23 @@ class DAO_Comandas {
   /// changes nothing and returns false.
   bool CambiarFecha(std::string& fecha);
   /// Renumbers the day's invoices so that the first one is `idFactura`,
-  /// and shows the outcome.
+  /// and shows the outcome. A renumbering that would take any number past
+  /// the Long range is refused before anything changes; the statements are
+  /// one step, so a failing one leaves every number as it was and no
+  /// success is shown.
   void InicializarIdFactura(int32_t idFactura);
   /// Adds the sales-by-hour and sales-by-table lines to the summary and
-  /// queues them for the server under the branch code `codigo_sucursal`.
+  /// queues them for the server under the branch code `codigo_sucursal`, in
+  /// one step.
   void setVentaHoraMesa(const std::string& codigo_sucursal);
 
  private:
   data::DAO_General& dao_;
   ui::Ui& ui_;
+
+  /// Whether shifting the day's invoice numbers by `shift` keeps every one,
+  /// and the control row's next number, within the Long range.
+  bool renumbering_fits(int64_t shift);
 };
 
 /// The date text of a date typed or shown in any accepted form:

@@ -24,25 +24,49 @@ void set_date(Inicio& w, const std::string& name, double date) {
   w.changed(name);
 }
 
+// A check box filled from the database. Setting it runs its handler when
+// the value changes, and the handler writes the value back; on a read-only
+// database there is nothing to write back to, so the box only shows it.
+void set_box(Inicio& w, const std::string& name, int value) {
+  if (w.read_only())
+    w.set_value_silently(name, value);
+  else
+    w.set_value(name, value);
+}
+
+// The F2 number; its reader writes the row when it is missing, which a
+// read-only database refuses: the reader's default for a missing row shows.
+int32_t documento_f2(Inicio& w, DAO_XX0100& xx) {
+  try {
+    return xx.getDocumentoFacturaF2();
+  } catch (const data::EnvironmentFailure&) {
+    if (!w.read_only()) throw;
+    return 1;
+  }
+}
+
 }  // namespace
 
 void fill_at_load(Inicio& w) {
   w.guarded([&] {
     DAO_XX0100& xx = w.group<DAO_XX0100>();
     set_text(w, "TextClave", xx.GetClave());
-    w.set_value("chkDomicilio", xx.getModulo("Domicilio") ? 1 : 0);
-    w.set_value("chkInventario", xx.getModulo("Inventario") ? 1 : 0);
-    w.set_value("chkCreditos", xx.getModulo("Creditos") ? 1 : 0);
-    w.set_value("chkContabilidad", xx.getModulo("Contabilidad") ? 1 : 0);
-    w.set_value("chkReservas", xx.getModulo("Reservas") ? 1 : 0);
-    w.set_value("chkWeb", xx.getConsultaWeb() == 0 ? 0 : 1);
+    set_box(w, "chkDomicilio", xx.getModulo("Domicilio") ? 1 : 0);
+    set_box(w, "chkInventario", xx.getModulo("Inventario") ? 1 : 0);
+    set_box(w, "chkCreditos", xx.getModulo("Creditos") ? 1 : 0);
+    set_box(w, "chkContabilidad", xx.getModulo("Contabilidad") ? 1 : 0);
+    set_box(w, "chkReservas", xx.getModulo("Reservas") ? 1 : 0);
+    set_box(w, "chkWeb", xx.getConsultaWeb() == 0 ? 0 : 1);
   });
 }
 
 void fill_at_activation(Inicio& w) {
   w.guarded([&] {
     DAO_XX0100& xx = w.group<DAO_XX0100>();
-    w.CodigoOrigen = xx.GetClave() + xx.GetIdSyA();
+    // The key is read before the branch code (a failure of the first
+    // stops the fill before the second is read).
+    const std::string clave = xx.GetClave();
+    w.CodigoOrigen = clave + xx.GetIdSyA();
 
     // 1. The working date.
     std::string fecha = w.group<cleanup::DAO_Comandas>().fechaTrabajo();
@@ -56,21 +80,21 @@ void fill_at_activation(Inicio& w) {
       set_text(w, "txtAnio", std::to_string(p.year));
     }
     // 2. Check boxes from the settings.
-    w.set_value("chkAvisoNoConexion", xx.getVariable("Mostrar aviso de no conexion") == "0" ? 0 : 1);
-    w.set_value("chkComandaTablet", box(xx.getComandaTablet()));
-    w.set_value("chkNumeracioncuentasAbiertas", box(xx.getNumeracionCuentasAbiertas()));
-    w.set_value("chkValesPromocion", box(xx.getValePromocion()));
-    w.set_value("chkCantidadBascula", box(xx.getOperacionActiva("Cantidad Bascula")));
-    w.set_value("chkBloquearRemisionRemota", box(xx.getOperacionActiva("Bloquear Remision Remota")));
-    w.set_value("chkAnulaFacturas", box(xx.getOperacionActiva("Anula facturas")));
-    w.set_value("chkFechaPagoCreditoVentas", box(xx.getOperacionActiva("Fecha Pago Credito Ventas")));
+    set_box(w, "chkAvisoNoConexion", xx.getVariable("Mostrar aviso de no conexion") == "0" ? 0 : 1);
+    set_box(w, "chkComandaTablet", box(xx.getComandaTablet()));
+    set_box(w, "chkNumeracioncuentasAbiertas", box(xx.getNumeracionCuentasAbiertas()));
+    set_box(w, "chkValesPromocion", box(xx.getValePromocion()));
+    set_box(w, "chkCantidadBascula", box(xx.getOperacionActiva("Cantidad Bascula")));
+    set_box(w, "chkBloquearRemisionRemota", box(xx.getOperacionActiva("Bloquear Remision Remota")));
+    set_box(w, "chkAnulaFacturas", box(xx.getOperacionActiva("Anula facturas")));
+    set_box(w, "chkFechaPagoCreditoVentas", box(xx.getOperacionActiva("Fecha Pago Credito Ventas")));
     // 3. Text fields.
     set_text(w, "txtDireccionTeamViewer", xx.getDireccionTeamViewer());
     set_text(w, "txtDireccionWamp", xx.getDireccionWamp());
     set_text(w, "txtNombreSyA", xx.getNombreSyA());
     set_text(w, "txtCodigoSyA", xx.getCodigoSyA());
     set_text(w, "TextIdFactura", std::to_string(xx.getIdFacturaSiguiente()));
-    set_text(w, "txtNumeracionF2", std::to_string(xx.getDocumentoFacturaF2()));
+    set_text(w, "txtNumeracionF2", std::to_string(documento_f2(w, xx)));
     // 4. The printer list.
     w.impresoras = xx.ListarImpresoras(w.ui().printers());
     ControlState& list = w.mutable_state("cboImpresora");

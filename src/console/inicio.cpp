@@ -21,11 +21,6 @@ std::tm local_now() {
   return t;
 }
 
-double today() {
-  std::tm t = local_now();
-  return jet::date_serial(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-}
-
 bool clickable(ControlKind k) { return k == ControlKind::Button || k == ControlKind::CheckBox; }
 
 }  // namespace
@@ -33,7 +28,8 @@ bool clickable(ControlKind k) { return k == ControlKind::Button || k == ControlK
 Inicio::Inicio(ui::Ui& ui, StartupOptions options)
     : ui_(ui), options_(std::move(options)), handlers_(handlers()) {
   if (!options_.clock) options_.clock = local_now;
-  const double date = today();
+  if (options_.now) clock_ = Clock(*options_.now);
+  const double date = clock_.today();
   for (const ControlDef& d : control_table()) {
     ControlState s;
     s.caption = d.caption;
@@ -74,7 +70,8 @@ StartResult Inicio::start() {
   size_t cut = RutaBD.find_last_of("\\/");
   CarpetaBD = cut == std::string::npos ? "" : RutaBD.substr(0, cut + 1);
   ArchivoBD = cut == std::string::npos ? RutaBD : RutaBD.substr(cut + 1);
-  dao_ = std::make_unique<data::DAO_General>(ui_, [this] { return ArchivoBD; });
+  dao_ = std::make_unique<data::DAO_General>(ui_.real(), [this] { return ArchivoBD; });
+  ui_.attach(dao_.get());
 
   if (RutaBD.empty()) {
     std::error_code ec;
@@ -87,14 +84,45 @@ StartResult Inicio::start() {
   }
   try {
     dao_->AbrirConexion(RutaBD);
+    // A database of the point of sale has its settings table; anything
+    // else is refused before it is read or written any further.
+    dao_->Query("SELECT NOMBRE FROM XX0100 WHERE 1 = 0")->close();
   } catch (const engine::EngineError& e) {
-    ui_.message("No se pudo abrir la base de datos " + RutaBD + ": " + e.what(), ui::kAppTitle, ui::Icon::Error);
+    dao_->CerrarConexion();
+    ui_.message(open_failure_text(e), ui::kAppTitle, ui::Icon::Error);
     closed_ = true;
     return StartResult::NoDatabase;
   }
+  if (dao_->read_only())
+    ui_.message("La base de datos " + RutaBD +
+                    " es de solo lectura: se puede consultar, pero las operaciones que escriben en ella fallarán",
+                ui::kAppTitle, ui::Icon::Warning);
   current_page_ = 0;
   fill_at_load(*this);
   return StartResult::Started;
+}
+
+std::string Inicio::open_failure_text(const engine::EngineError& e) const {
+  switch (e.number()) {
+    case engine::errc::kCannotOpenFile: return "No se encontró la base de datos " + RutaBD;
+    case engine::errc::kWrongPassword:
+      // Only a file opened with the database password (.accdb) can have the
+      // wrong one; a plain file never mentions a password.
+      if (dao_ && dao_->provider() == "Microsoft.ACE.OLEDB.12.0")
+        return "La base de datos " + RutaBD +
+               " no abre con la clave de las bases de datos del punto de venta: la clave no es la correcta o el "
+               "archivo no es una base de datos";
+      return "El archivo " + RutaBD + " no es una base de datos del punto de venta";
+    case engine::errc::kNotADatabase:
+    case engine::errc::kUnknownTable:  // a database without the settings table
+      return "El archivo " + RutaBD + " no es una base de datos del punto de venta";
+    case engine::errc::kLocked:
+      return "La base de datos " + RutaBD + " está bloqueada por otro programa: intente de nuevo en unos momentos";
+    case 3035: return "El disco de la base de datos " + RutaBD + " está lleno";
+    case 3051: return "La base de datos " + RutaBD + " no se puede abrir: el archivo no se puede leer";
+    default:
+      return "No se pudo abrir la base de datos " + RutaBD + " (error " + std::to_string(e.number()) + ")";
+  }
 }
 
 void Inicio::activate() { fill_at_activation(*this); }
@@ -131,6 +159,22 @@ void Inicio::run_handler(const std::string& name) {
   guarded([&] { handler(*this); });
 }
 
+bool Inicio::refused_while_running() {
+  if (running_ == 0) return false;
+  // A loop that let a second operation in could drop a table under itself.
+  ui_.message("Hay una operación en curso: espere a que termine o cancélela", ui::kAppTitle, ui::Icon::Warning);
+  return true;
+}
+
+void Inicio::run_user_handler(const std::string& name) {
+  ++running_;
+  struct Done {
+    int& n;
+    ~Done() { --n; }
+  } done{running_};
+  run_handler(name);
+}
+
 void Inicio::guarded(const std::function<void()>& op) {
   // Inside another guarded operation the failure goes on up: it ends the
   // whole operation and is reported once.
@@ -143,11 +187,22 @@ void Inicio::guarded(const std::function<void()>& op) {
     explicit Depth(int& depth) : d(depth) { ++d; }
     ~Depth() { --d; }
   };
+  Depth depth(guard_depth_);
   try {
-    Depth depth(guard_depth_);
+    // The operation's writes are one step: a failure of the environment
+    // leaves none of them (the step's destructor rolls back before the
+    // message below is shown).
+    std::optional<data::DAO_General::Step> step;
+    if (dao_) step.emplace(*dao_);
     op();
+    if (step) step->commit();
+  } catch (const data::EnvironmentFailure& e) {
+    ui_.message(data::environment_failure_text(e.number()), ui::kAppTitle, ui::Icon::Error);
   } catch (const engine::EngineError& e) {
-    ui_.message("Error " + std::to_string(e.number()) + " (" + e.what() + ")", ui::kAppTitle, ui::Icon::Error);
+    if (e.environmental())
+      ui_.message(data::environment_failure_text(e.number()), ui::kAppTitle, ui::Icon::Error);
+    else
+      ui_.message("Error " + std::to_string(e.number()) + " (" + e.what() + ")", ui::kAppTitle, ui::Icon::Error);
   }
 }
 
@@ -155,18 +210,20 @@ void Inicio::click(const std::string& name) {
   ControlState& s = mutable_state(name);
   const ControlDef* d = find_control(name);
   if (closed_ || !s.enabled || !d || !clickable(d->kind)) return;
+  if (refused_while_running()) return;
   if (d->kind == ControlKind::CheckBox) {
     s.value = s.value ? 0 : 1;  // a click toggles the box, then its handler runs
     changed(name);
   }
-  run_handler(name);
+  run_user_handler(name);
 }
 
 void Inicio::check(const std::string& name, int value) {
   ControlState& s = mutable_state(name);
+  if (refused_while_running()) return;
   s.value = value;
   changed(name);
-  run_handler(name);
+  run_user_handler(name);
 }
 
 void Inicio::set_value(const std::string& name, int value) {

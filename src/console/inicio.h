@@ -18,8 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "console/clock.h"
 #include "console/controls.h"
 #include "data/dao_general.h"
+#include "data/settling_ui.h"
+#include "engine/error.h"
 #include "settings/dao_xx0100.h"
 #include "ui/ui.h"
 
@@ -42,7 +45,11 @@ struct ControlState {
 struct StartupOptions {
   std::string home;  // the program's folder ("" = the executable's folder)
   /// The clock (local time) used by the access password; tests set it.
+  /// Nothing else reads it.
   std::function<std::tm()> clock;
+  /// The operations' clock fixed at this moment (an Access date with its
+  /// time); none: the real time.
+  std::optional<double> now;
 };
 
 /// Why start() stopped, when it did.
@@ -64,6 +71,8 @@ class Inicio {
   void activate();
 
   // What the technician does.
+  /// Presses a button or check box. While an operation runs, every click is
+  /// refused with a message (see running()).
   void click(const std::string& name);
   void set_text(const std::string& name, const std::string& text);  // typed (key filter applies)
   void set_date(const std::string& name, double date);
@@ -84,6 +93,32 @@ class Inicio {
   /// Unloads the window (BtnCerrar): the program ends with it.
   void close() { closed_ = true; }
   int current_page() const { return current_page_; }
+  /// Whether a control's operation is running (a view ignores clicks then).
+  bool running() const { return running_ > 0; }
+  /// Whether the database could only be opened for reading: operations that
+  /// write fail, and the fills write nothing back.
+  bool read_only() const { return dao_ && dao_->read_only(); }
+
+  // The clock every operation reads (clock.h); the access password does not.
+  const Clock& clock() const { return clock_; }
+  /// The moment (Access date with the time of day).
+  double now() const { return clock_.now(); }
+  /// Today's date (midnight).
+  double today() const { return clock_.today(); }
+
+  /// Runs a long operation of `count` steps (a day, an invoice, a table):
+  /// step(i) for i = 0 .. count-1, each in its own DAO_General::Step, with
+  /// the button `button` showing `busy_caption` and the step's label
+  /// (step_label(i)) while it runs, and the Ui's progress and cancel in
+  /// between (ui::Ui::busy/progress/cancel_requested). A cancel takes effect
+  /// between steps: the steps done stay written, and "Proceso cancelado: N
+  /// de M pasos completados" is shown. Returns true when every step ran,
+  /// false after a cancel (the operation then shows no success message). An
+  /// exception inside a step (a failed read, a failure of the environment)
+  /// rolls that step back and goes on up to guarded(). The button's caption
+  /// and the Ui's busy state are restored on every path.
+  bool run_steps(const std::string& button, const std::string& busy_caption, int count,
+                 const std::function<std::string(int)>& step_label, const std::function<void(int)>& step);
 
   /// Called after a control's state changed (the view repaints it).
   std::function<void(const std::string&)> on_change;
@@ -104,6 +139,8 @@ class Inicio {
   std::string RutaBD, CarpetaBD, ArchivoBD, CodigoOrigen;
   /// The printer settings shown in cboImpresora (rebuilt at activation).
   std::vector<settings::DatosImpresora> impresoras;
+  /// The Ui every operation uses: the view's, settling the open step
+  /// before each dialog (data/settling_ui.h).
   ui::Ui& ui() { return ui_; }
   data::DAO_General& dao() { return *dao_; }
 
@@ -118,8 +155,11 @@ class Inicio {
     return *static_cast<T*>(it->second.get());
   }
 
-  /// Runs `op`; a read that fails inside it abandons it with a message
-  /// giving the error's number and description.
+  /// Runs `op` as one step of DAO_General (its writes are one unit between
+  /// dialogs). A read that fails inside it abandons it with a message giving
+  /// the error's number and description; a failure of the environment
+  /// (data/environment.h) rolls the step back and shows one message saying
+  /// so. Either way nothing more of `op` runs, so no success message.
   void guarded(const std::function<void()>& op);
 
   using Handler = std::function<void(Inicio&)>;
@@ -132,8 +172,10 @@ class Inicio {
   void set_handler(const std::string& name, Handler handler);
 
  private:
-  ui::Ui& ui_;
+  data::SettlingUi ui_;
   StartupOptions options_;
+  Clock clock_;
+  int running_ = 0;        // nesting of handlers started by the technician
   std::unique_ptr<data::DAO_General> dao_;
   std::map<std::string, ControlState> states_;
   HandlerTable handlers_;  // this window's copy of handlers()
@@ -144,6 +186,14 @@ class Inicio {
   std::string focused_;
 
   void run_handler(const std::string& name);
+  /// Runs the handler of a control the technician acted on.
+  void run_user_handler(const std::string& name);
+  /// True, after a message, when an operation is running: the technician's
+  /// action is refused.
+  bool refused_while_running();
+  /// The start-up message for a database that did not open, or that is not
+  /// the point of sale's (no settings table): what is wrong with that file.
+  std::string open_failure_text(const engine::EngineError& e) const;
 };
 
 // Module functions.

@@ -24,7 +24,8 @@ DAO_General::DAO_General(ui::Ui& ui, std::function<std::string()> startup_file_n
     : ui_(ui), startup_file_name_(std::move(startup_file_name)) {}
 
 void DAO_General::AbrirConexion(const std::string& path) {
-  db_.reset();  // the previous connection object is simply dropped
+  if (db_) settle();  // what the open step wrote stays written
+  db_.reset();        // the previous connection object is simply dropped
   ruta_ = path;
   std::string name = startup_file_name_ ? startup_file_name_() : "";
   std::string tail = name.size() >= 5 ? name.substr(name.size() - 5) : name;
@@ -37,9 +38,96 @@ void DAO_General::AbrirConexion(const std::string& path) {
     connection_text_ = "Data Source=" + ruta_;
   }
   db_ = engine::Database::open_connection(provider_, connection_text_);
+  db_->set_busy_timeout(busy_timeout_ms_);
 }
 
-void DAO_General::CerrarConexion() { db_.reset(); }
+void DAO_General::CerrarConexion() {
+  settle();
+  db_.reset();
+}
+
+bool DAO_General::read_only() const { return db_ && db_->read_only(); }
+
+void DAO_General::set_busy_timeout(int ms) {
+  busy_timeout_ms_ = ms;
+  if (db_) db_->set_busy_timeout(ms);
+}
+
+// ---- steps ---------------------------------------------------------------------
+
+DAO_General::Step::Step(DAO_General& dao) : dao_(dao) { ++dao_.step_depth_; }
+
+DAO_General::Step::~Step() {
+  if (done_) return;
+  // Left without commit: an exception or a cancel. Whatever the open
+  // transaction holds goes.
+  --dao_.step_depth_;
+  try {
+    dao_.rollback_transaction();
+  } catch (...) {
+    // A destructor may be running for an exception already: a second one
+    // (from showing the held boxes) would end the program.
+  }
+}
+
+void DAO_General::Step::commit() {
+  done_ = true;
+  --dao_.step_depth_;
+  if (dao_.step_depth_ == 0) dao_.settle();
+}
+
+void DAO_General::begin_transaction_if_in_step() {
+  if (step_depth_ == 0 || in_transaction_ || !db_) return;
+  try {
+    db_->begin();
+  } catch (const engine::EngineError& e) {
+    if (e.environmental()) throw EnvironmentFailure(e);
+    throw;
+  }
+  in_transaction_ = true;
+}
+
+void DAO_General::commit_transaction() {
+  if (!in_transaction_) return;
+  in_transaction_ = false;
+  try {
+    db_->commit();
+  } catch (const engine::EngineError& e) {
+    try {
+      db_->rollback();
+    } catch (const engine::EngineError&) {
+      // SQLite may have ended the transaction itself.
+    }
+    held_failures_.clear();
+    if (e.environmental()) throw EnvironmentFailure(e);
+    throw;
+  }
+}
+
+void DAO_General::rollback_transaction() {
+  if (in_transaction_) {
+    in_transaction_ = false;
+    try {
+      if (db_) db_->rollback();
+    } catch (const engine::EngineError&) {
+      // A disk-full or I/O failure may already have ended the transaction.
+    }
+  }
+  // The failures reported inside the step are still news; they are shown
+  // now that the lock is released.
+  show_held_failures();
+}
+
+void DAO_General::settle() {
+  commit_transaction();
+  show_held_failures();
+}
+
+void DAO_General::show_held_failures() {
+  std::vector<std::string> boxes;
+  boxes.swap(held_failures_);
+  for (const std::string& text : boxes) ui_.message(text, "", ui::Icon::None);
+}
 
 engine::Database& DAO_General::database() {
   if (!db_) throw engine::EngineError(3704, "Operation is not allowed when the connection is closed");
@@ -52,9 +140,20 @@ std::unique_ptr<Recordset> DAO_General::Query(const std::string& sql, const std:
 
 int32_t DAO_General::comando(const std::string& sql, const std::vector<Variant>& parametros) {
   try {
+    begin_transaction_if_in_step();
     return static_cast<int32_t>(database().execute(sql, values_of(map_parameters(parametros, ParameterUse::Command))));
   } catch (const engine::EngineError& e) {
-    ui_.message(failure_text(e, "comando", "DAO_General"), "", ui::Icon::None);
+    // The environment stops the operation: no box here, one message from
+    // whoever runs the operation once its step has rolled back.
+    if (e.environmental()) {
+      held_failures_.clear();  // the step rolls back: what failed in it is moot
+      throw EnvironmentFailure(e);
+    }
+    std::string text = failure_text(e, "comando", "DAO_General");
+    if (in_transaction_)
+      held_failures_.push_back(std::move(text));
+    else
+      ui_.message(text, "", ui::Icon::None);
     return -1;
   }
 }

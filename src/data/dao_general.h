@@ -11,6 +11,21 @@
 // the path opened: a name ending in "accdb" (any case) opens with
 // "Microsoft.ACE.OLEDB.12.0" and the database password, anything else with
 // "Microsoft.Jet.OLEDB.4.0" and no password.
+//
+// Steps: an operation groups the statements of one unit of work (a day, an
+// invoice, a whole handler) in a Step. The step's transaction begins at its
+// first comando and commits when the step commits; a step left without
+// commit (an exception, a cancel) rolls back. Steps nest: only the
+// outermost one is a transaction of the database, an inner one that rolls
+// back rolls back the whole open transaction. A statement failure of the
+// data that comando reports does not end the step; inside a step its
+// message box waits until the transaction is settled, so that no box is
+// ever shown while this connection holds the write lock. A failure of the
+// environment (environment.h) is not shown by comando: it throws
+// EnvironmentFailure and the step rolls back. settle() commits what the
+// open step wrote so far and shows the waiting boxes; the console calls it
+// before every dialog (SettlingUi), so the lock is never held while the
+// technician reads a box: a step is atomic between two dialogs.
 #pragma once
 
 #include <functional>
@@ -18,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "data/environment.h"
 #include "data/recordset.h"
 #include "data/variant.h"
 #include "engine/database.h"
@@ -30,9 +46,41 @@ class DAO_General {
   /// `startup_file_name` gives ArchivoBD, read at every AbrirConexion.
   DAO_General(ui::Ui& ui, std::function<std::string()> startup_file_name);
 
+  /// Opens the connection. A file that is empty is refused (3343) before
+  /// anything touches it; a file that cannot be written opens read-only.
   void AbrirConexion(const std::string& path);
+  /// Settles the open step, then drops the connection.
   void CerrarConexion();
   bool connected() const { return db_ != nullptr; }
+  /// Whether the open file could only be opened for reading.
+  bool read_only() const;
+  /// How long a statement waits for another program's lock before failing
+  /// with 3260 (default engine::Database::kBusyTimeoutMs); applies now and
+  /// to every later connection.
+  void set_busy_timeout(int ms);
+
+  /// A unit of work: see the top of this file. Not copyable; commit() at
+  /// most once.
+  class Step {
+   public:
+    explicit Step(DAO_General& dao);
+    ~Step();
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+    /// Commits (the outermost step) what the step wrote and shows the
+    /// boxes of its reported failures. A commit that fails for the
+    /// environment rolls back and throws EnvironmentFailure.
+    void commit();
+
+   private:
+    DAO_General& dao_;
+    bool done_ = false;
+  };
+  /// Commits what the open step wrote so far and shows the message boxes
+  /// that waited for it; nothing outside a step.
+  void settle();
+  /// Nesting of open steps (0: none).
+  int step_depth() const { return step_depth_; }
 
   std::unique_ptr<Recordset> Query(const std::string& sql, const std::vector<Variant>& parametros = {});
   int32_t comando(const std::string& sql, const std::vector<Variant>& parametros = {});
@@ -68,6 +116,15 @@ class DAO_General {
   std::function<std::string()> startup_file_name_;
   std::unique_ptr<engine::Database> db_;
   std::string ruta_, provider_, connection_text_;
+  int busy_timeout_ms_ = engine::Database::kBusyTimeoutMs;
+  int step_depth_ = 0;
+  bool in_transaction_ = false;            // the open step's transaction has begun
+  std::vector<std::string> held_failures_;  // comando's boxes waiting for the step to settle
+
+  void begin_transaction_if_in_step();
+  void commit_transaction();
+  void rollback_transaction();
+  void show_held_failures();
 };
 
 }  // namespace mantora::data

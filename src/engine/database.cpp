@@ -3,7 +3,11 @@
 // files: snapshot.cpp.
 #include "engine/database.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -30,6 +34,28 @@ bool is_schema_statement(ast::Statement::Kind k) {
   return k == K::CreateTable || k == K::AlterTable || k == K::DropTable || k == K::CreateIndex || k == K::DropIndex;
 }
 
+// Whether the file and its folder (where the -wal and -shm files go) can be
+// written.
+bool writable_here(const std::string& path) {
+  std::string folder = fs::path(path).parent_path().string();
+  return ::access(path.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+// A path as the path part of a file: URI (% ? # escaped).
+std::string uri_path(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      out += hex;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // Reads the schema once: with a wrong key this is where SQLite notices.
 int probe(sqlite3* db) {
   return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -54,9 +80,24 @@ void collect_external(const ast::TableRef& t, std::vector<const ast::ExternalDat
 sqlite3* Database::Impl::open_file(const std::string& path, const std::string& password, bool create) {
   if (create && fs::exists(path)) throw EngineError(errc::kTableExists, "The file '" + path + "' already exists");
   if (!create && !fs::is_regular_file(path)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + path + "'");
+  std::error_code size_error;
+  if (!create && fs::file_size(path, size_error) == 0 && !size_error)
+    throw EngineError(errc::kNotADatabase, "The file '" + path + "' is empty: it is not a database");
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-  int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  std::string name = path;
+  const bool read_only = !create && !writable_here(path);
+  if (read_only) {
+    // Read-only and leaving nothing beside the file: the -wal/-shm files of
+    // a program that has it open are shared; without them nobody writes the
+    // file, and it is read as it stands.
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    name = "file:" + uri_path(path) + "?mode=ro" +
+           (fs::exists(path + "-wal") && fs::exists(path + "-shm") ? "" : "&immutable=1");
+  }
+  int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  // Wait for another program's lock from the first read on.
+  if (db) sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (rc != SQLITE_OK) {
     std::string msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -80,12 +121,11 @@ sqlite3* Database::Impl::open_file(const std::string& path, const std::string& p
       throw EngineError(errc::kDiskFull, "The disk is full: the database '" + path + "' cannot be opened");
     if ((rc & 0xff) == SQLITE_READONLY)
       throw EngineError(errc::kReadOnly, "The database '" + path + "' is read-only and cannot be opened for writing");
-    if ((rc & 0xff) == SQLITE_IOERR)
+    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN)
       throw EngineError(errc::kDiskError, "Disk or network error while reading the database '" + path + "'");
     throw EngineError(errc::kNotADatabase, "Could not read the database '" + path + "'");
   }
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  if (!read_only) sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   if (register_jet_functions(db) != SQLITE_OK) {
     sqlite3_close(db);
     throw EngineError(errc::kEngine, "Could not set up the database functions for '" + path + "'");
@@ -553,6 +593,8 @@ void Database::delete_row(const std::string& table, int64_t rowid) {
 }
 
 // ---- stored queries and the schema ----------------------------------------------
+
+bool Database::read_only() const { return sqlite3_db_readonly(impl_->db, "main") == 1; }
 
 void Database::save_stored_query(const std::string& name, const std::vector<std::string>& parameters,
                                  const std::string& sql) {

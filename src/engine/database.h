@@ -61,8 +61,10 @@ class Database {
   using RowHandler = std::function<void(const std::vector<jet::Value>& row, int64_t rowid)>;
 
   /// Opens an existing file. `password` empty: a plain file. A missing file
-  /// (3024), a wrong password (3031) or a file that is not a database (3343)
-  /// fails with a message naming the path.
+  /// (3024), a wrong password (3031) or a file that is not a database (3343,
+  /// an empty file too) fails with a message naming the path; opening waits
+  /// up to the busy timeout for another program's lock. A file that cannot
+  /// be written opens read-only and leaves no files beside it.
   static std::unique_ptr<Database> open(const std::string& path, const std::string& password);
   /// Creates a new, empty database file (encrypted when `password` is not
   /// empty); fails if the file exists.
@@ -128,6 +130,9 @@ class Database {
 
   const std::string& path() const;
   bool encrypted() const;
+  /// True when the file could only be opened for reading (it, or its
+  /// folder, cannot be written): statements that write fail with 3051.
+  bool read_only() const;
   /// How long a statement waits for another program's lock before failing
   /// with 3260 (kBusyTimeoutMs unless changed).
   void set_busy_timeout(int milliseconds);

@@ -48,6 +48,14 @@ constexpr int kNotUpdatable = 3073;
 constexpr int kEngine = 3000;            // anything else the storage reports
 }  // namespace errc
 
+/// True for the numbers of failures of the environment: busy past the
+/// timeout (3260), disk full (3035), read-only (3051), disk or network error
+/// (3043).
+inline bool environmental_error(int number) {
+  return number == errc::kLocked || number == errc::kDiskFull || number == errc::kReadOnly ||
+         number == errc::kDiskError;
+}
+
 class EngineError : public std::runtime_error {
  public:
   EngineError(int number, const std::string& description)
@@ -58,10 +66,7 @@ class EngineError : public std::runtime_error {
   /// the timeout (3260), disk full (3035), read-only (3051), disk or network
   /// error (3043). An operation stops at them; failures of the data (a
   /// column that exists, a value too long) are reported and passed over.
-  bool environmental() const {
-    return number_ == errc::kLocked || number_ == errc::kDiskFull || number_ == errc::kReadOnly ||
-           number_ == errc::kDiskError;
-  }
+  bool environmental() const { return environmental_error(number_); }
 
  private:
   int number_;

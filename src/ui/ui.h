@@ -1,9 +1,11 @@
 // ui.h — the Ui port: every message box, question, input box, file dialog,
-// printer and pause for pending window messages goes through it.
+// printer, progress report and pause for pending window messages goes
+// through it.
 //
 // Three implementations: the Qt window's (console/qt), the terminal's for
-// `mantora run` (console/cli) and a scripted one for tests (ScriptedUi)
-// that answers from queues and records everything shown, in order.
+// `mantora run` (console/cli) and a scripted one for tests
+// (tests/support/ui/scripted_ui.h); the last two share their answer queues
+// and line format (QueuedUi).
 #pragma once
 
 #include <optional>
@@ -36,6 +38,19 @@ class Ui {
   virtual std::optional<std::string> save_file(const std::string& title, const std::string& filter) = 0;
   /// Lets the window process pending messages (repaint a caption).
   virtual void process_events() = 0;
+
+  // Long operations (console/long_operation.h).
+  /// A long operation starts (true) or ends (false, on every path). The
+  /// window shows its progress bar and a way to cancel meanwhile.
+  virtual void busy(bool on) {}
+  /// Step `done` of `total` is finished (0 before the first); `label` names
+  /// the step about to run, or the one just finished when done == total.
+  /// Lets the window process pending messages.
+  virtual void progress(int done, int total, const std::string& label) { process_events(); }
+  /// Whether the technician asked to cancel the running long operation
+  /// (Cancel or Esc in the window, Ctrl-C on the terminal). Read between
+  /// steps; busy(true) clears an earlier request.
+  virtual bool cancel_requested() { return false; }
 
   // Printers.
   /// Device names of the installed printers, in the platform's order.

@@ -2,6 +2,13 @@
 // support user) on a point-of-sale database.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include "cleanup/dao_comandas.h"
 #include "cleanup/dao_pw.h"
 #include "data/dao_general.h"
@@ -151,6 +158,104 @@ TEST_F(WorkingDay, SupportUserRewritesTheLowestUserOnly) {
   EXPECT_EQ(rs->field("FECHA").text(), "01/01/2001");
   EXPECT_EQ(dao.Query("SELECT NOMBRE FROM PW WHERE IDTERCERO = 7")->field(0).text(), "Usuario 7");
   EXPECT_EQ(ui.lines().size(), 2u);
+}
+
+// A renumbering that would take an invoice number, or the control row's
+// next number, past the Long range is refused before anything changes.
+TEST_F(WorkingDay, RenumberingBeyondTheLongRangeChangesNothing) {
+  struct Case {
+    int32_t first;
+    bool done;
+  };
+  // Invoices 101..120 and a zero-value line on 101: the lines become
+  // first..first+19 and the control row first+20.
+  const Case cases[] = {
+      {2147483647, false}, {2147483647 - 19, false}, {2147483647 - 20, true}, {-2147483647 - 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    fx.db().execute("DELETE FROM COMANDAS");
+    fx.db().execute("DELETE FROM COMANCYG");
+    day_of_invoices(101, 120);
+    open();
+    ui.clear();
+    comandas.InicializarIdFactura(c.first);
+    const double first_arepa = num("SELECT MIN(IdFactura) FROM COMANDAS WHERE NombreProducto = 'Arepa'");
+    if (c.done) {
+      EXPECT_EQ(first_arepa, c.first);
+      EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Confirmacion de registro] Factura inicial actualizada"});
+    } else {
+      EXPECT_EQ(first_arepa, 101);
+      EXPECT_EQ(num("SELECT MIN(IdFactura) FROM COMANCYG"), 101);
+      EXPECT_EQ(num("SELECT IdFactura FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"), 121);
+      ASSERT_EQ(ui.lines().size(), 1u);
+      EXPECT_EQ(ui.lines()[0].rfind("[Error en los datos] Con la factura inicial", 0), 0u) << ui.lines()[0];
+    }
+  }
+}
+
+// A statement of the renumbering that fails undoes the others: the lines and
+// the control row never disagree, and no success is shown.
+TEST_F(WorkingDay, RenumberingThatFailsPartWayChangesNothing) {
+  day_of_invoices(101, 120);
+  // After the shift the discount of invoice 105 would take number 5, which
+  // another line of COMANCYG holds under a unique index: the second
+  // statement fails after the first has renumbered the order lines.
+  fx.db().execute("CREATE UNIQUE INDEX UnicaFactura ON COMANCYG (IdFactura)");
+  fx.insert("COMANCYG", {{"NombreProducto", "Otro"}, {"IdFactura", 5}});
+  open();
+  comandas.InicializarIdFactura(1);
+  EXPECT_EQ(num("SELECT MIN(IdFactura) FROM COMANDAS WHERE NombreProducto = 'Arepa'"), 101);
+  ASSERT_EQ(ui.lines().size(), 2u);
+  EXPECT_NE(ui.lines()[0].find("in procedure comando of Módulo de clase DAO_General"), std::string::npos);
+  EXPECT_EQ(ui.lines()[1], "[Error en los datos] La factura inicial no se actualizó: no se cambió nada");
+}
+
+// The sales-by-hour and by-table lines and their queue rows are one step: a
+// program killed while it writes them leaves both or neither (it used to
+// leave lines that the server was never told about).
+TEST(SalesByHourAndTable, AKillLeavesTheLinesAndTheirQueueRowsTogether) {
+  auto run_in_child = [](const std::string& path) {
+    pid_t child = fork();
+    if (child == 0) {
+      ui::ScriptedUi child_ui;
+      data::DAO_General child_dao(child_ui, [] { return std::string("pos.mdb"); });
+      child_dao.AbrirConexion(path);
+      DAO_Comandas(child_dao, child_ui).setVentaHoraMesa("001");
+      _exit(0);
+    }
+    return child;
+  };
+  const char* lines_sql = "SELECT COUNT(*) FROM RVENT WHERE Concepto = 'Ventas Hora' OR Concepto = 'Ventas Mesa'";
+  const char* queued_sql = "SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7";
+  // How long a whole run takes here.
+  Fixture whole({.demo_days = 90});
+  const double lines_before = whole.scalar(lines_sql).number();
+  const double queued_before = whole.scalar(queued_sql).number();
+  whole.close();
+  auto start = std::chrono::steady_clock::now();
+  int status = 0;
+  waitpid(run_in_child(whole.path()), &status, 0);
+  const auto full = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const double lines_after = whole.scalar(lines_sql).number();
+  ASSERT_GT(lines_after, lines_before);
+  EXPECT_EQ(whole.scalar(queued_sql).number() - queued_before, lines_after);
+
+  for (double part : {0.3, 0.5, 0.7, 0.9}) {
+    SCOPED_TRACE(part);
+    Fixture fx({.demo_days = 90});
+    fx.close();
+    pid_t child = run_in_child(fx.path());
+    std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(full * part));
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    const double lines = fx.scalar(lines_sql).number();
+    const double queued = fx.scalar(queued_sql).number();
+    if (lines == lines_before)
+      EXPECT_EQ(queued, queued_before);
+    else
+      EXPECT_EQ(queued - queued_before, lines);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // `mantora run` and `mantora controls`, and the terminal Ui they print with.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 
 #include "console/cli/run_command.h"
@@ -154,8 +155,8 @@ TEST(ControlsCommand, OneTabSeparatedLinePerControl) {
 }
 
 TEST(TerminalUi, PrintsEachDialogOnOneLineAndAnswersFromItsQueues) {
-  std::ostringstream out;
-  TerminalUi ui(out);
+  std::ostringstream out, err;
+  TerminalUi ui(out, err);
   ui.answers = {true};
   ui.inputs = {std::string("2024/01/01"), std::nullopt, std::string("año")};
   ui.files = {"/tmp/copia.accdb"};
@@ -182,6 +183,29 @@ TEST(TerminalUi, PrintsEachDialogOnOneLineAndAnswersFromItsQueues) {
             "[Abrir] file -> (cancelled)\n"
             "[Mantora] El sistema eliminara información de la base de datos. \\n¿Esta seguro?\n"
             "[Confirmacion] Los Registros han sido borrados\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+// Standard output carries the dialogs only: the steps of a long operation
+// are reported on the error stream, and Ctrl-C during one becomes a cancel
+// request instead of ending the program.
+TEST(TerminalUi, StepsGoToTheErrorStreamAndInterruptRequestsCancel) {
+  std::ostringstream out, err;
+  TerminalUi ui(out, err);
+  ui.busy(true);
+  ui.progress(0, 2, "Día 2024/03/07");
+  EXPECT_FALSE(ui.cancel_requested());
+  std::raise(SIGINT);  // handled: the test goes on
+  EXPECT_TRUE(ui.cancel_requested());
+  ui.progress(1, 2, "Día 2024/03/08");
+  ui.progress(2, 2, "");
+  ui.busy(false);
+  ui.message("Proceso cancelado: 1 de 2 pasos completados", "", ui::Icon::Information);
+  EXPECT_EQ(err.str(), "paso 1 de 2: Día 2024/03/07\npaso 2 de 2: Día 2024/03/08\n");
+  EXPECT_EQ(out.str(), "[Mantora] Proceso cancelado: 1 de 2 pasos completados\n");
+  struct sigaction now {};
+  sigaction(SIGINT, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);  // the default handling is back
 }
 
 TEST(TakeHomeOption, RemovesTheOptionAndMakesThePathAbsolute) {

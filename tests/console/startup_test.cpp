@@ -125,8 +125,7 @@ TEST_F(Startup, MissingDatabaseStopsNamingThePath) {
   write_acceso(file("nada.mdb") + "\n");
   EXPECT_EQ(start_with("0514"), StartResult::NoDatabase);
   const std::string& last = ui.lines().back();
-  const std::string expected = "[Mantora] No se pudo abrir la base de datos " + file("nada.mdb") + ": ";
-  EXPECT_EQ(last.substr(0, expected.size()), expected) << last;
+  EXPECT_EQ(last, "[Mantora] No se encontró la base de datos " + file("nada.mdb"));
   EXPECT_EQ(ui.shown().back().icon, ui::Icon::Error);
   EXPECT_EQ(home_listing(), std::vector<std::string>{"acceso"});  // no database file was made
 }

@@ -37,6 +37,8 @@ QApplication& app() {
   static char name[] = "qt_tests";
   static char* argv[] = {name, nullptr};
   static QApplication* instance = [] {
+    // Another test of the program may have made it already.
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return existing;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
     return new QApplication(argc, argv);
   }();

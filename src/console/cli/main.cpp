@@ -32,6 +32,7 @@
 
 #include "console/cli/terminal_ui.h"
 #include "data/dao_general.h"
+#include "data/environment.h"
 #include "engine/database.h"
 #include "engine/error.h"
 #include "jet/convert.h"
@@ -159,7 +160,7 @@ int run_sql(const std::vector<std::string>& args) {
     }
   }
   // Failures that comando reports go to standard error, one line each.
-  mantora::console::cli::TerminalUi ui(std::cerr);
+  mantora::console::cli::TerminalUi ui(std::cerr, std::cerr);
   mantora::data::DAO_General dao(ui, [&] { return std::filesystem::path(db_path).filename().string(); });
   dao.AbrirConexion(db_path);
   if (!dao.database().returns_rows(statement)) {
@@ -284,6 +285,9 @@ int main(int argc, char** argv) {
     if (verb == "demo-db") return run_demo_db(args);
     return usage();
   } catch (const EngineError& e) {
+    std::cerr << "Error " << e.number() << " (" << e.what() << ")\n";
+    return 1;
+  } catch (const mantora::data::EnvironmentFailure& e) {
     std::cerr << "Error " << e.number() << " (" << e.what() << ")\n";
     return 1;
   } catch (const std::exception& e) {

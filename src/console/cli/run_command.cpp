@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "console/cli/terminal_ui.h"
+#include "console/clock.h"
 #include "console/controls.h"
 #include "console/inicio.h"
 #include "jet/dates.h"
@@ -22,7 +23,8 @@ namespace {
 
 constexpr const char* kRunUsage =
     "usage: mantora run [CONTROL]... [--password P] [--set NAME=VALUE]... [--answer yes|no]...\n"
-    "                   [--input TEXT]... [--file PATH]... [--show NAME[.caption]]... [--home DIR]\n";
+    "                   [--input TEXT]... [--file PATH]... [--show NAME[.caption]]... [--home DIR]\n"
+    "                   [--now \"yyyy/mm/dd HH:MM:SS\"]\n";
 
 struct RunOptions {
   std::vector<std::string> controls;
@@ -33,6 +35,7 @@ struct RunOptions {
   std::deque<std::string> files;
   std::vector<std::string> shows;
   std::string home;
+  std::optional<double> now;
 };
 
 // Thrown for a command line that cannot run; the text says why.
@@ -93,6 +96,10 @@ RunOptions parse(const std::vector<std::string>& args, const std::string& home) 
       std::string name = v.size() > 8 && v.ends_with(".caption") ? v.substr(0, v.size() - 8) : v;
       known_control(name);
       o.shows.push_back(v);
+    } else if (a == "--now") {
+      const std::string& v = value();
+      o.now = Clock::parse(v);
+      if (!o.now) throw BadArgument{"--now '" + v + "': expected a valid moment \"yyyy/mm/dd HH:MM:SS\""};
     } else if (a == "--home") {
       o.home = std::filesystem::absolute(value()).lexically_normal().string();
     } else if (a.rfind("--", 0) == 0) {
@@ -162,13 +169,13 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
     return 2;
   }
 
-  TerminalUi ui(out);
+  TerminalUi ui(out, err);
   ui.inputs.push_back(o.password);  // the access password prompt comes first; none given cancels it
   for (auto& input : o.inputs) ui.inputs.push_back(std::move(input));
   ui.answers = std::move(o.answers);
   ui.files = std::move(o.files);
 
-  Inicio window(ui, StartupOptions{o.home, std::move(clock)});
+  Inicio window(ui, StartupOptions{o.home, std::move(clock), o.now});
   if (window.start() != StartResult::Started) return 1;
   window.activate();
 

@@ -2,7 +2,7 @@
 //
 //   mantora run [CONTROL]... [--password P] [--set NAME=VALUE]...
 //               [--answer yes|no]... [--input TEXT]... [--file PATH]...
-//               [--show NAME[.caption]]... [--home DIR]
+//               [--show NAME[.caption]]... [--home DIR] [--now "yyyy/mm/dd HH:MM:SS"]
 //   mantora controls
 //
 // `run` starts the console as the window does (the access password comes
@@ -14,7 +14,9 @@
 // terminal_ui.h). Then each --show prints "NAME=value": the text of a field
 // or list, 0/1 for a check box, "dd/mm/yyyy" for a date picker, the caption
 // of a button, frame or label, one line per row of a grid; "NAME.caption"
-// prints "NAME.caption=caption".
+// prints "NAME.caption=caption". --now fixes the clock every operation reads
+// at that moment for the run (the access password still follows the real
+// time). Long operations report their steps on the error stream.
 // Exit status: 0 when every control was pressed; 1 when the password is
 // refused, start-up fails or a control is not available (its line says
 // so); 2 for a bad argument.

@@ -17,60 +17,40 @@ std::string one_line(const std::string& text) {
   return out;
 }
 
-// One '*' per character (UTF-8 continuation bytes are not characters).
-std::string stars(const std::string& text) {
-  size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  return std::string(n, '*');
-}
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void on_interrupt(int) { interrupted = 1; }
 
 }  // namespace
 
+TerminalUi::~TerminalUi() {
+  if (handling_interrupt_) sigaction(SIGINT, &previous_, nullptr);
+}
+
+void TerminalUi::show(const Shown&, const std::string& line) { out_ << one_line(line) << std::endl; }
+
 void TerminalUi::print(const std::string& title, const std::string& text) {
-  out_ << "[" << ui::title_or_app(title) << "] " << one_line(text) << std::endl;
+  out_ << one_line("[" + ui::title_or_app(title) + "] " + text) << std::endl;
 }
 
-void TerminalUi::message(const std::string& text, const std::string& title, ui::Icon icon) { print(title, text); }
-
-bool TerminalUi::ask_yes_no(const std::string& text, const std::string& title) {
-  bool yes = false;
-  if (!answers.empty()) {
-    yes = answers.front();
-    answers.pop_front();
+void TerminalUi::busy(bool on) {
+  if (on && !handling_interrupt_) {
+    interrupted = 0;
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    handling_interrupt_ = sigaction(SIGINT, &action, &previous_) == 0;
+  } else if (!on && handling_interrupt_) {
+    sigaction(SIGINT, &previous_, nullptr);
+    handling_interrupt_ = false;
   }
-  print(title, text + " -> " + (yes ? "yes" : "no"));
-  return yes;
 }
 
-std::optional<std::string> TerminalUi::input_box(const std::string& prompt, const std::string& title,
-                                                 const std::string& default_text, bool masked) {
-  std::optional<std::string> answer;
-  if (!inputs.empty()) {
-    answer = inputs.front();
-    inputs.pop_front();
-  }
-  std::string shown = answer ? (masked ? stars(*answer) : *answer) : "(cancelled)";
-  print(title, prompt + " -> " + shown);
-  return answer;
+void TerminalUi::progress(int done, int total, const std::string& label) {
+  if (done >= total) return;
+  err_ << "paso " << done + 1 << " de " << total << (label.empty() ? "" : ": " + one_line(label)) << std::endl;
 }
 
-std::optional<std::string> TerminalUi::take_file() {
-  if (files.empty()) return std::nullopt;
-  std::string f = files.front();
-  files.pop_front();
-  return f;
-}
-
-std::optional<std::string> TerminalUi::open_file(const std::string& title, const std::string& filter) {
-  auto f = take_file();
-  print(title, "file -> " + f.value_or("(cancelled)"));
-  return f;
-}
-
-std::optional<std::string> TerminalUi::save_file(const std::string& title, const std::string& filter) {
-  auto f = take_file();
-  print(title, "file -> " + f.value_or("(cancelled)"));
-  return f;
-}
+bool TerminalUi::cancel_requested() { return interrupted != 0; }
 
 }  // namespace mantora::console::cli

@@ -1,50 +1,49 @@
 // terminal_ui.h — the Ui of `mantora run`: answers from queues given on the
-// command line, every dialog printed as one line as it is shown.
+// command line, every dialog printed on standard output as one line as it
+// is shown (the lines of ui/queued_ui.h; a line break inside a text is
+// printed as the two characters "\n" so that each dialog stays on one
+// line). No printer is installed.
 //
-// Lines have the forms of the scripted Ui:
-//   "[title] text" for a message, "[title] text -> yes|no" for a question,
-//   "[title] prompt -> answer" (masked boxes print one '*' per character,
-//   a cancelled box "-> (cancelled)"), "[title] file -> path" for a file
-//   dialog. A line break inside a text is printed as the two characters
-//   "\n" so that each dialog stays on one line.
-// Questions without a queued answer get "no"; input boxes and file dialogs
-// without one are cancelled. No printer is installed.
+// Long operations report on the error stream, one line per step
+// ("paso 3 de 10: label"), so that standard output keeps only the dialogs.
+// While one runs, Ctrl-C (SIGINT) asks it to stop after its current step
+// instead of killing the program; the previous handling comes back when it
+// ends.
 #pragma once
 
-#include <deque>
-#include <optional>
+#include <csignal>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "ui/ui.h"
+#include "ui/queued_ui.h"
 
 namespace mantora::console::cli {
 
-class TerminalUi : public ui::Ui {
+class TerminalUi : public ui::QueuedUi {
  public:
-  explicit TerminalUi(std::ostream& out) : out_(out) {}
+  /// Dialogs go to `out`, progress to `err`.
+  TerminalUi(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+  ~TerminalUi() override;
 
-  std::deque<bool> answers;                       // questions
-  std::deque<std::optional<std::string>> inputs;  // input boxes; nullopt cancels that box
-  std::deque<std::string> files;                  // file dialogs
-
-  void message(const std::string& text, const std::string& title, ui::Icon icon) override;
-  bool ask_yes_no(const std::string& text, const std::string& title) override;
-  std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
-                                       const std::string& default_text, bool masked) override;
-  std::optional<std::string> open_file(const std::string& title, const std::string& filter) override;
-  std::optional<std::string> save_file(const std::string& title, const std::string& filter) override;
   void process_events() override {}
   std::vector<std::string> printers() override { return {}; }
   bool print_empty_line(int index) override { return false; }
+  void busy(bool on) override;
+  void progress(int done, int total, const std::string& label) override;
+  bool cancel_requested() override;
 
   /// Prints one line as the dialogs are printed.
   void print(const std::string& title, const std::string& text);
 
+ protected:
+  void show(const Shown& shown, const std::string& line) override;
+
  private:
   std::ostream& out_;
-  std::optional<std::string> take_file();
+  std::ostream& err_;
+  bool handling_interrupt_ = false;
+  struct sigaction previous_{};
 };
 
 }  // namespace mantora::console::cli

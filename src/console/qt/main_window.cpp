@@ -447,6 +447,13 @@ void MainWindow::refresh_all() {
 }
 
 void MainWindow::run(const std::function<void()>& action) {
+  // A running operation lets pending events through between its steps: an
+  // action taken meanwhile is dropped (the progress dialog keeps the
+  // window from taking most of them), and the widgets keep the model's state.
+  if (model_.running()) {
+    refresh_all();
+    return;
+  }
   try {
     action();
   } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -44,6 +45,9 @@ QString qt_file_filter(const std::string& filter) {
   if (entries.isEmpty()) entries << QStringLiteral("* (*)");
   return entries.join(QStringLiteral(";;"));
 }
+
+QtUi::QtUi() = default;
+QtUi::~QtUi() = default;
 
 void QtUi::message(const std::string& text, const std::string& title, ui::Icon icon) {
   QMessageBox box(box_icon(icon), q(ui::title_or_app(title)), q(text), QMessageBox::Ok, parent_);
@@ -86,6 +90,31 @@ std::optional<std::string> QtUi::save_file(const std::string& title, const std::
 }
 
 void QtUi::process_events() { QCoreApplication::processEvents(); }
+
+void QtUi::busy(bool on) {
+  if (!on) {
+    progress_.reset();
+    return;
+  }
+  progress_ = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancelar"), 0, 1, parent_);
+  progress_->setWindowTitle(q(ui::kAppTitle));
+  progress_->setWindowModality(Qt::WindowModal);  // the window takes no other click meanwhile
+  progress_->setAutoClose(false);
+  progress_->setAutoReset(false);
+  progress_->setMinimumDuration(0);
+  progress_->setValue(0);
+}
+
+void QtUi::progress(int done, int total, const std::string& label) {
+  if (progress_) {
+    progress_->setMaximum(total > 0 ? total : 1);
+    progress_->setLabelText(q(label));
+    progress_->setValue(done);
+  }
+  QCoreApplication::processEvents();  // repaint, and take a Cancel or Esc
+}
+
+bool QtUi::cancel_requested() { return progress_ && progress_->wasCanceled(); }
 
 std::vector<std::string> QtUi::printers() {
   std::vector<std::string> names;

@@ -2,9 +2,14 @@
 // boxes, file dialogs, pending events and printers for the window.
 //
 // Dialogs are modal and parented to the main window once it exists (the
-// access password prompt comes before it and has no parent).
+// access password prompt comes before it and has no parent). A long
+// operation shows a window-modal progress dialog over the main window: its
+// bar follows the steps, its label names the step, and its Cancel button
+// (or Esc) asks the operation to stop after the current step; the main
+// window takes no clicks meanwhile but keeps repainting.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +18,14 @@
 
 class QWidget;
 class QString;
+class QProgressDialog;
 
 namespace mantora::console::qt {
 
 class QtUi : public ui::Ui {
  public:
+  QtUi();
+  ~QtUi() override;
   /// The window dialogs are centred on; nullptr for none.
   void set_parent(QWidget* parent) { parent_ = parent; }
 
@@ -30,9 +38,15 @@ class QtUi : public ui::Ui {
   void process_events() override;
   std::vector<std::string> printers() override;
   bool print_empty_line(int index) override;
+  void busy(bool on) override;
+  void progress(int done, int total, const std::string& label) override;
+  bool cancel_requested() override;
+  /// The progress dialog of the running long operation, or nullptr.
+  QProgressDialog* progress_dialog() const { return progress_.get(); }
 
  private:
   QWidget* parent_ = nullptr;
+  std::unique_ptr<QProgressDialog> progress_;
 };
 
 /// A file-dialog filter "Desc|*.a|Other|*.*" in Qt's form
