@@ -149,6 +149,7 @@ int32_t DAO_General::comando(const std::string& sql, const std::vector<Variant>&
       held_failures_.clear();  // the step rolls back: what failed in it is moot
       throw EnvironmentFailure(e);
     }
+    ++failures_reported_;
     std::string text = failure_text(e, "comando", "DAO_General");
     if (in_transaction_)
       held_failures_.push_back(std::move(text));

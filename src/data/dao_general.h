@@ -84,6 +84,10 @@ class DAO_General {
 
   std::unique_ptr<Recordset> Query(const std::string& sql, const std::vector<Variant>& parametros = {});
   int32_t comando(const std::string& sql, const std::vector<Variant>& parametros = {});
+  /// How many statement failures comando has reported since the connection
+  /// object was made: an operation that claims success compares it before
+  /// and after its writes.
+  int failures_reported() const { return failures_reported_; }
   static std::string ValidarSql(const std::string& text);
   double ContadorFilas(const std::string& tabla);
 
@@ -118,6 +122,7 @@ class DAO_General {
   std::string ruta_, provider_, connection_text_;
   int busy_timeout_ms_ = engine::Database::kBusyTimeoutMs;
   int step_depth_ = 0;
+  int failures_reported_ = 0;
   bool in_transaction_ = false;            // the open step's transaction has begun
   std::vector<std::string> held_failures_;  // comando's boxes waiting for the step to settle
 

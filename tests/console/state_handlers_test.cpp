@@ -134,8 +134,9 @@ TEST_F(StateHandlers, KeyAndElectronicInvoicing) {
 }
 
 // A refused value is quoted to its first 60 characters and its length: a
-// pasted page of text does not make a page-long message box.
-TEST_F(StateHandlers, ARefusedLongValueIsQuotedShort) {
+// pasted page of text does not make a page-long message box. The write
+// failed, so no box claims that the value was stored.
+TEST_F(StateHandlers, ARefusedLongValueIsQuotedShortAndNoSuccessFollows) {
   open();
   struct Case { const char* field; const char* button; size_t quoted_length; };
   const Case cases[] = {
@@ -155,6 +156,7 @@ TEST_F(StateHandlers, ARefusedLongValueIsQuotedShort) {
               0u)
         << error.substr(0, 200);
     EXPECT_LT(error.size(), 300u);
+    EXPECT_EQ(ui.lines().size(), 1u) << ui.lines().back();
   }
 }
 

@@ -26,6 +26,13 @@ void switch_module(Inicio& w, const char* control, const char* module) {
   w.group<DAO_XX0100>().setModulo(w.state(control).value != 0, module);
 }
 
+// Shows a closing message that says a setting was stored only when no write
+// of the operation failed since `mark` (DAO_General::failures_reported): the
+// failure has already been shown, and a success box after it would lie.
+void confirm_stored(Inicio& w, int mark, const char* text, const char* title, Icon icon) {
+  if (w.dao().failures_reported() == mark) w.ui().message(text, title, icon);
+}
+
 // An address button: the technician chooses the program's file; its path is
 // shown in `field` and stored.
 void choose_address(Inicio& w, const char* field, const char* title, const char* filter,
@@ -33,8 +40,9 @@ void choose_address(Inicio& w, const char* field, const char* title, const char*
   auto file = w.ui().open_file(title, filter);
   if (!file) return;
   w.set_text(field, *file);
+  const int mark = w.dao().failures_reported();
   (w.group<DAO_XX0100>().*store)(w.state(field).text);
-  w.ui().message("Dirección correctamente establecida", "", Icon::None);
+  confirm_stored(w, mark, "Dirección correctamente establecida", "", Icon::None);
 }
 
 // ---- flag check boxes ----------------------------------------------------------
@@ -73,8 +81,9 @@ void chkValesPromocion(Inicio& w) {
 void Command16(Inicio& w) {
   const std::string& n = w.state("txtNumDevolucion").text;
   if (!is_number(n)) return show_invalid_data(w);
+  const int mark = w.dao().failures_reported();
   w.group<DAO_XX0100>().setNumeroDevolucion(n);
-  w.ui().message("Numero de devolucion actualizado", "Confirmacion", Icon::Information);
+  confirm_stored(w, mark, "Numero de devolucion actualizado", "Confirmacion", Icon::Information);
 }
 // "Establecer sigueinte número documento F2": stores the next F2 document
 // number, a 16-bit whole number (anything else is refused).
@@ -85,8 +94,9 @@ void Command19(Inicio& w) {
 }
 // "Establecer Nombre sincronizador": stores the synchronizer's name.
 void Command20(Inicio& w) {
+  const int mark = w.dao().failures_reported();
   w.group<DAO_XX0100>().setNombreSincronizador(w.state("txtNombreSincronizador").text);
-  w.ui().message("Nombre correctamente establecido", "", Icon::None);
+  confirm_stored(w, mark, "Nombre correctamente establecido", "", Icon::None);
 }
 // "Establecer Dirección de WampServer": chooses and stores the WampServer program.
 void cmdDireccionWamp(Inicio& w) {
@@ -103,8 +113,9 @@ void BtnClave(Inicio& w) {
   const std::string clave = w.state("TextClave").text;
   if (clave.empty()) return;
   DAO_XX0100& xx = w.group<DAO_XX0100>();
+  const int mark = w.dao().failures_reported();
   xx.SetClave(clave);
-  w.ui().message("La clave ha cambiado con exito", "Mantora", Icon::None);
+  confirm_stored(w, mark, "La clave ha cambiado con exito", "Mantora", Icon::None);
   w.set_text("TextClave", xx.GetClave());
 }
 // "Grabar": stores the electronic-invoice prefix and range, refusing an
@@ -121,10 +132,11 @@ void cmdGrabarFE(Inicio& w) {
   if (!is_number(inicial)) return refuse("Debe escribir una factura inicial", "txtFInicialFE");
   if (!is_number(final_)) return refuse("Debe escribir una factura final", "txtFFinalFE");
   DAO_XX0100& xx = w.group<DAO_XX0100>();
+  const int mark = w.dao().failures_reported();
   xx.setVariable("PrefijoFE", prefijo);
   xx.setVariable("Factura Inicial FE", inicial);
   xx.setVariable("Factura Final FE", final_);
-  w.ui().message("Registro completo", "", Icon::None);
+  confirm_stored(w, mark, "Registro completo", "", Icon::None);
 }
 
 // ---- configuration reset and modules -------------------------------------------------
