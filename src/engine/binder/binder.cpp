@@ -18,6 +18,7 @@ using ast::TableRef;
 // ---- FROM ----------------------------------------------------------------
 
 std::string Binder::bind_table_ref(const TableRef& ref, Scope& scope) {
+  DepthGuard guard(*this);
   switch (ref.kind) {
     case TableRef::Kind::Join: {
       std::string left = bind_table_ref(*ref.left, scope);
@@ -226,6 +227,7 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
     throw EngineError(errc::kTableExists, "Table '" + s.into + "' already exists");
   std::string create = "CREATE TABLE " + quote_name(s.into) + " (";
   std::set<std::string> seen;
+  std::vector<std::string> item_sql;  // values checked against their new column's type
   for (size_t i = 0; i < sel.items.size(); ++i) {
     const SelectOutput& o = sel.items[i];
     std::string col = o.name;
@@ -236,6 +238,8 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
     ColumnType ct = output_column_type(o.value);
     if (i) create += ", ";
     create += column_sql(col, ct);
+    bool whole = ct.type == jet::Type::Byte || ct.type == jet::Type::Integer || ct.type == jet::Type::Long;
+    item_sql.push_back(whole && !o.value.is_literal ? store_as(o.value, ct, "column '" + col + "'") : value_sql(o.value));
   }
   b.create_sql.push_back(create + ")");
   for (const SelectOutput& o : sel.items) {
@@ -243,7 +247,7 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
     std::string col = o.value.column.empty() ? o.name : o.value.column;
     for (std::string& sql : keyless_counter_sql(s.into, col)) b.create_sql.push_back(std::move(sql));
   }
-  b.sql = "INSERT INTO " + quote_name(s.into) + " " + sel.render();
+  b.sql = "INSERT INTO " + quote_name(s.into) + " " + sel.render(&item_sql);
   return b;
 }
 

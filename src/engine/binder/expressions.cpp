@@ -27,6 +27,16 @@ bool is_integral_type(Type t) {
   return t == Type::Byte || t == Type::Integer || t == Type::Long || t == Type::Boolean;
 }
 
+// True when every value of the whole-number type `from` fits `to`.
+bool integral_fits(Type from, Type to) {
+  switch (from) {
+    case Type::Byte: return to == Type::Byte || to == Type::Integer || to == Type::Long;
+    case Type::Boolean: case Type::Integer: return to == Type::Integer || to == Type::Long;
+    case Type::Long: return to == Type::Long;
+    default: return false;
+  }
+}
+
 // The wider of two numeric types.
 Type numeric_result(Type a, Type b) {
   if (is_integral_type(a) && is_integral_type(b)) return Type::Long;
@@ -204,7 +214,13 @@ std::string Binder::store_as(const Typed& t, const ColumnType& target, const std
     s.context = context;
     return t.sql;
   }
-  return convert_sql(value_sql(t), t.type, t.size, target);
+  // A computed whole number (not a bare column, which holds values of its
+  // own type) may be beyond the range of the column: it is checked as any
+  // computed number is (error 6, the statement stops and changes nothing).
+  Type from = t.type;
+  bool whole_target = target.type == Type::Byte || target.type == Type::Integer || target.type == Type::Long;
+  if (whole_target && t.column.empty() && is_integral_type(from)) from = Type::Double;
+  return convert_sql(value_sql(t), from, t.size, target);
 }
 
 std::string convert_sql(const std::string& v, Type from, int from_size, const ColumnType& target) {
@@ -224,7 +240,7 @@ std::string convert_sql(const std::string& v, Type from, int from_size, const Co
     case Type::Binary:
       return v;
     case Type::Byte: case Type::Integer: case Type::Long:
-      if (is_integral_type(from) && !(target.type != Type::Long && from == Type::Long)) return v;
+      if (integral_fits(from, target.type)) return v;
       if (target.type == Type::Long) return "jet_clng(" + v + ")";
       if (target.type == Type::Integer) return "jet_cint(" + v + ")";
       return "jet_cbyte(" + v + ")";
@@ -457,7 +473,7 @@ Typed Binder::bind_in(const Expr& e, const Scope& scope) {
   out.condition = true;
   std::string list;
   if (e.select) {
-    Typed sub = bind_subquery(*e.select, scope);
+    Typed sub = bind_subquery(*e.select, scope, false);
     list = sub.sql;
   } else {
     list = "(";
@@ -490,7 +506,7 @@ Typed Binder::bind_between(const Expr& e, const Scope& scope) {
   return out;
 }
 
-Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope) {
+Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope, bool scalar) {
   Scope inner;
   inner.outer = &scope;
   BoundSelect sub = bind_select(s, inner);
@@ -500,6 +516,12 @@ Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope) {
     out.type = sub.items[0].value.type;
     out.size = sub.items[0].value.size;
   }
+  // A scalar subquery that may return several rows reads them through
+  // jet_single, which fails at a second row (3354). One aggregate row
+  // without GROUP BY, or TOP 1, needs no check.
+  bool one_row = (sub.grouped && sub.group.empty() && !sub.union_next) || sub.limit == "1";
+  if (scalar && !one_row && !sub.items.empty())
+    out.sql = "(SELECT jet_single(" + quote_name(sub.items[0].name) + ") FROM " + out.sql + ")";
   return out;
 }
 
@@ -530,7 +552,7 @@ const std::map<std::string, FunctionInfo>& functions() {
       {"LEN", {"jet_len", 1, 1, Ret::Long, Args::Text}},
       {"SPACE", {"jet_space", 1, 1, Ret::Text, Args::Number}},
       {"INSTR", {"jet_instr", 2, 4, Ret::Long, Args::Text}},
-      {"REPLACE", {"jet_replace", 3, 3, Ret::Text, Args::Text}},
+      {"REPLACE", {"jet_replace", 3, 6, Ret::Text, Args::Text}},
       {"STRCOMP", {"jet_strcomp", 2, 3, Ret::Integer, Args::Text}},
       {"STRING", {"jet_string", 2, 2, Ret::Text, Args::Text}},
       {"CSTR", {"jet_cstr", 1, 1, Ret::Text, Args::Text}},
@@ -694,7 +716,17 @@ Typed Binder::bind_call(const Expr& e, const Scope& scope) {
 
 // ---- dispatch ----------------------------------------------------------------
 
+Binder::DepthGuard::DepthGuard(Binder& b) : binder_(b) {
+  if (++binder_.depth_ > kMaxBindDepth) {
+    --binder_.depth_;
+    throw EngineError(errc::kTooComplex, "Query is too complex: an expression has more than " +
+                                             std::to_string(kMaxBindDepth) +
+                                             " levels of operators, function calls, joins or subqueries");
+  }
+}
+
 Typed Binder::bind_expr(const Expr& e, const Scope& scope) {
+  DepthGuard guard(*this);
   switch (e.kind) {
     case Expr::Kind::Literal: {
       Typed t;
@@ -738,7 +770,7 @@ Typed Binder::bind_expr(const Expr& e, const Scope& scope) {
       out.aggregate = a.aggregate;
       return out;
     }
-    case Expr::Kind::Subquery: return bind_subquery(*e.select, scope);
+    case Expr::Kind::Subquery: return bind_subquery(*e.select, scope, true);
     case Expr::Kind::Exists: {
       Scope inner;
       inner.outer = &scope;

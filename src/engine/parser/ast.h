@@ -43,6 +43,9 @@ struct Expr {
   std::unique_ptr<Select> select;           // Subquery, Exists, In (subquery)
 
   explicit Expr(Kind k) : kind(k) {}
+  /// Frees the operands without recursion: a chain of thousands of
+  /// operators is a tree that deep.
+  ~Expr();
 };
 using ExprPtr = std::unique_ptr<Expr>;
 

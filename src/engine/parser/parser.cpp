@@ -198,7 +198,8 @@ class Parser {
   TableRefPtr table_ref() {
     DepthGuard guard(*this);
     TableRefPtr left = table_primary();
-    for (;;) {
+    for (int joins = 0;; ++joins) {
+      if (joins > kMaxDepth) error("too many joins");
       std::string type;
       if (accept_kw("INNER")) type = "INNER";
       else if (accept_kw("LEFT")) { accept_kw("OUTER"); type = "LEFT"; }
@@ -693,6 +694,21 @@ class Parser {
 };
 
 }  // namespace
+
+ast::Expr::~Expr() {
+  std::vector<ExprPtr> pending;
+  auto take = [&pending](Expr& e) {
+    for (ExprPtr& a : e.args)
+      if (a) pending.push_back(std::move(a));
+    e.args.clear();
+  };
+  take(*this);
+  while (!pending.empty()) {
+    ExprPtr e = std::move(pending.back());
+    pending.pop_back();
+    take(*e);
+  }
+}
 
 std::unique_ptr<ast::Statement> parse(std::string_view text) {
   Parser p(text);

@@ -426,6 +426,8 @@ void fn_cat(sqlite3_context* ctx, int, sqlite3_value** argv) {
   b.set(argv[1]);
   size_t n = a.n + b.n;
   if (n == 0) return sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+  if (n > static_cast<size_t>(sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1)))
+    fail(7, "Out of memory: a text of " + std::to_string(n) + " bytes is too long");
   char* out = static_cast<char*>(sqlite3_malloc64(n + 1));
   if (!out) return sqlite3_result_error_nomem(ctx);
   if (a.n) std::memcpy(out, a.p, a.n);
@@ -593,6 +595,17 @@ void last_step(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (!k->value) sqlite3_result_error_nomem(ctx);
 }
 
+// The value of a scalar subquery: its one row, NULL for none, error 3354
+// at a second row (the statement stops there).
+void single_step(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* k = static_cast<Kept*>(sqlite3_aggregate_context(ctx, sizeof(Kept)));
+  if (!k) return sqlite3_result_error_nomem(ctx);
+  if (k->seen) return report(ctx, 3354, "At most one record can be returned by this subquery");
+  k->seen = 1;
+  k->value = sqlite3_value_dup(argv[0]);
+  if (!k->value) sqlite3_result_error_nomem(ctx);
+}
+
 void kept_final(sqlite3_context* ctx) {
   auto* k = static_cast<Kept*>(sqlite3_aggregate_context(ctx, 0));
   if (k && k->value) {
@@ -677,6 +690,8 @@ int register_jet_functions(sqlite3* db) {
   rc = sqlite3_create_function_v2(db, "jet_first", 1, agg_flags, nullptr, nullptr, first_step, kept_final, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_function_v2(db, "jet_last", 1, agg_flags, nullptr, nullptr, last_step, kept_final, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_function_v2(db, "jet_single", 1, agg_flags, nullptr, nullptr, single_step, kept_final, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = register_text_functions(db);
   if (rc != SQLITE_OK) return rc;

@@ -65,7 +65,9 @@
 //                       value when it is longer.
 //   jet_tobool(x)       into a yes/no: non-zero -> -1, zero -> 0.
 //
-// Aggregates: jet_first(x), jet_last(x) (FIRST, LAST).
+// Aggregates: jet_first(x), jet_last(x) (FIRST, LAST); jet_single(x), the
+// value of a scalar subquery: its one row's, NULL without rows, error 3354
+// at a second row.
 #pragma once
 
 struct sqlite3;

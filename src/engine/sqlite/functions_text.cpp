@@ -54,13 +54,15 @@ size_t text_match_at(std::string_view s, size_t at, const std::string& folded_fi
 }
 
 // First match of `find` in `s` at or after byte `from` (a character start);
-// returns its byte offset and length, or npos.
-size_t find_text(std::string_view s, std::string_view find, size_t from, bool text_compare, size_t& match_len) {
+// returns its byte offset and length, or npos. `ascii`: both texts are
+// ASCII (the caller checks once, not at every match).
+size_t find_text(std::string_view s, std::string_view find, size_t from, bool text_compare, bool ascii,
+                 size_t& match_len) {
   if (!text_compare) {
     match_len = find.size();
     return s.find(find, from);
   }
-  if (is_ascii(s) && is_ascii(find)) {
+  if (ascii) {
     match_len = find.size();
     auto eq = [](char a, char b) {
       if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 32);
@@ -219,12 +221,15 @@ void fn_instr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (s.empty() || static_cast<size_t>(start) > len) return sqlite3_result_int64(ctx, 0);
   if (f.empty()) return sqlite3_result_int64(ctx, start);
   size_t match_len;
-  size_t at = find_text(s, f, byte_offset(s, static_cast<size_t>(start - 1)), text_compare, match_len);
+  size_t at = find_text(s, f, byte_offset(s, static_cast<size_t>(start - 1)), text_compare, is_ascii(s) && is_ascii(f),
+                        match_len);
   sqlite3_result_int64(ctx, at == std::string_view::npos ? 0 : static_cast<int64_t>(chars_before(s, at)) + 1);
 }
 
 // REPLACE(s, find, with[, start[, count[, compare]]]): like VB, the result
-// begins at `start`; count -1 replaces every occurrence.
+// begins at `start`; count -1 replaces every occurrence. The matches are
+// found first and the size of the result checked before it is built, so a
+// result beyond the text limit fails at once instead of filling memory.
 void fn_replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (null_result_if_any_null(ctx, argc, argv)) return;
   int64_t start = argc > 3 ? arg_long(argv[3]) : 1;
@@ -236,17 +241,30 @@ void fn_replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   std::string_view s = arg_text(argv[0], b1), f = arg_text(argv[1], b2), r = arg_text(argv[2], b3);
   s = s.substr(byte_offset(s, static_cast<size_t>(start - 1)));
   if (f.empty() || count == 0) return result_text(ctx, s);
-  std::string out;
-  out.reserve(s.size());
-  size_t pos = 0;
-  while (count != 0) {
+  const bool ascii = is_ascii(s) && is_ascii(f);
+  // First pass: the size of the result; second pass: the result.
+  int64_t size = static_cast<int64_t>(s.size());
+  int64_t left = count;
+  for (size_t pos = 0; left != 0;) {
     size_t match_len;
-    size_t at = find_text(s, f, pos, text_compare, match_len);
+    size_t at = find_text(s, f, pos, text_compare, ascii, match_len);
+    if (at == std::string_view::npos) break;
+    size += static_cast<int64_t>(r.size()) - static_cast<int64_t>(match_len);
+    check_size(ctx, size);
+    pos = at + match_len;
+    if (left > 0) --left;
+  }
+  std::string out;
+  out.reserve(static_cast<size_t>(size));
+  size_t pos = 0;
+  for (left = count; left != 0;) {
+    size_t match_len;
+    size_t at = find_text(s, f, pos, text_compare, ascii, match_len);
     if (at == std::string_view::npos) break;
     out.append(s.substr(pos, at - pos));
     out.append(r);
     pos = at + match_len;
-    if (count > 0) --count;
+    if (left > 0) --left;
   }
   out.append(s.substr(pos));
   result_text(ctx, out);
