@@ -155,6 +155,7 @@ void Database::evict_if_full() {
 void Database::schema_changed() {
   last_ = cache_.end();
   catalog_->invalidate();
+  literal_keys_.clear();
   for (auto& [sql, c] : cache_) forget(c);
   cache_.clear();
   lru_.clear();
@@ -302,7 +303,7 @@ int64_t Database::run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const s
 }
 
 int64_t Database::run_uncached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out,
-                               bool describe_only) {
+                               bool describe_only, const LiteralSplit& split) {
   std::unique_ptr<ast::Statement> st = parse(sql);
   if (is_schema_statement(st->kind)) {
     if (describe_only) return 0;
@@ -342,7 +343,8 @@ int64_t Database::run_uncached(std::string_view sql, const std::vector<jet::Valu
     attached.emplace(ext->path, name);
   }
   if (!externals.empty()) catalog_->invalidate();
-  BoundStatement b = bind_statement(*st, *catalog_, attached);
+  bool hide_literals = !split.key.empty() && externals.empty() && !(st->select && !st->select->into.empty());
+  BoundStatement b = bind_statement(*st, *catalog_, attached, hide_literals);
   if (b.kind == BoundStatement::Kind::Query && !out && !describe_only)
     throw EngineError(errc::kSyntaxStatement, "A SELECT returns rows: open it as a result set");
   if (b.kind != BoundStatement::Kind::Query && out && !describe_only)
@@ -376,12 +378,15 @@ int64_t Database::run_uncached(std::string_view sql, const std::vector<jet::Valu
   Cached c;
   c.generation = catalog_->generation();
   c.stmt = prepare(b.sql);
+  std::string key(literal_keys_.remember(sql, split, b));
   c.bound = std::move(b);
-  lru_.emplace_front(sql);
+  lru_.emplace_front(key);
   c.lru = lru_.begin();
-  auto [it, inserted] = cache_.emplace(std::string(sql), std::move(c));
+  auto [it, inserted] = cache_.emplace(std::move(key), std::move(c));
   last_ = it;
-  return run_bound(it->second.bound, it->second.stmt, params, out, describe_only);
+  std::vector<jet::Value> buffer;
+  return run_bound(it->second.bound, it->second.stmt, with_literals(params, it->second.bound, split, buffer), out,
+                   describe_only);
 }
 
 int64_t Database::run(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only) {
@@ -398,9 +403,12 @@ int64_t Database::run(std::string_view sql, const std::vector<jet::Value>& param
 
 int64_t Database::run_cached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out,
                              bool describe_only) {
-  // A loop runs the same text again and again: compare with the last one
-  // before hashing.
-  auto it = last_ != cache_.end() && last_->first == sql ? last_ : cache_.find(sql);
+  // Texts that differ only in their literals share one translation (see
+  // literal_key.h). A loop runs the same text again and again: compare with
+  // the last one before hashing.
+  LiteralSplit split = split_literals(sql);
+  std::string_view key = literal_keys_.key(sql, split);
+  auto it = last_ != cache_.end() && last_->first == key ? last_ : cache_.find(key);
   last_ = cache_.end();
   if (it != cache_.end()) {
     Cached& c = it->second;
@@ -411,13 +419,14 @@ int64_t Database::run_cached(std::string_view sql, const std::vector<jet::Value>
       if (c.bound.kind != BoundStatement::Kind::Query && out && !describe_only)
         throw EngineError(errc::kSyntaxStatement, "The statement returns no rows");
       last_ = it;
-      return run_bound(c.bound, c.stmt, params, out, describe_only);
+      std::vector<jet::Value> buffer;
+      return run_bound(c.bound, c.stmt, with_literals(params, c.bound, split, buffer), out, describe_only);
     }
     forget(c);
     lru_.erase(c.lru);
     cache_.erase(it);
   }
-  return run_uncached(sql, params, out, describe_only);
+  return run_uncached(sql, params, out, describe_only, split);
 }
 
 ResultSet Database::query(std::string_view sql, const std::vector<jet::Value>& params) {

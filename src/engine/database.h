@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/binder/bound.h"
+#include "engine/binder/literal_key.h"
 #include "engine/catalog/catalog.h"
 #include "jet/value.h"
 
@@ -85,6 +86,8 @@ class Database {
   const std::string& path() const { return path_; }
   bool encrypted() const { return !password_.empty(); }
   Catalog& catalog() { return *catalog_; }
+  /// How many translations the statement cache holds.
+  size_t cached_statements() const { return cache_.size(); }
 
   /// Writes a compacted copy of the closed database `source` into the new
   /// file `destination`, with the same encryption and password.
@@ -111,7 +114,8 @@ class Database {
   /// Runs a statement; fills `out` when it returns rows.
   int64_t run(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
   int64_t run_cached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
-  int64_t run_uncached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only);
+  int64_t run_uncached(std::string_view sql, const std::vector<jet::Value>& params, ResultSet* out, bool describe_only,
+                       const LiteralSplit& split);
   int64_t run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const std::vector<jet::Value>& params,
                     ResultSet* out, bool describe_only);
   void bind_params(sqlite3_stmt* stmt, const BoundStatement& b, const std::vector<jet::Value>& params);
@@ -128,6 +132,7 @@ class Database {
   std::list<std::string> lru_;
   std::unordered_map<std::string, Cached, StringHash, std::equal_to<>>::iterator last_;  // the last statement run
   int attach_counter_ = 0;
+  LiteralKeys literal_keys_;  // texts that differ only in literals share a translation
 };
 
 /// The database password of the point-of-sale files (.accdb).

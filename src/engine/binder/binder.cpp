@@ -91,13 +91,27 @@ BoundSelect Binder::bind_stored_query(const StoredQuery& q, const Scope& scope) 
   }
   Scope inner;
   inner.stored_parameters = params.get();
+  // The stored query's literals are its own text's, not the statement's.
+  bool hide = hide_literals_;
+  hide_literals_ = false;
   BoundSelect sub = bind_select(*st->select, inner);
+  hide_literals_ = hide;
   stored_params_.push_back(std::move(params));
   --stored_depth_;
   return sub;
 }
 
 // ---- SELECT --------------------------------------------------------------
+
+// A number alone in GROUP BY or ORDER BY names a column by its position in
+// SQLite: such a literal keeps its value in the translation.
+Typed Binder::positional(Typed t) {
+  if (t.hidden_slot >= 0) {
+    t.sql = literal_sql(literal_value(t));
+    t.hidden_slot = -1;
+  }
+  return t;
+}
 
 std::string BoundSelect::render(const std::vector<std::string>* item_sql) const {
   std::string sql = "SELECT ";
@@ -165,7 +179,7 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
   if (s.where) out.where = condition_sql(bind_expr(*s.where, scope));
   for (size_t i = 0; i < s.group_by.size(); ++i) {
     if (i) out.group += ", ";
-    out.group += sort_key_sql(bind_expr(*s.group_by[i], scope));
+    out.group += sort_key_sql(positional(bind_expr(*s.group_by[i], scope)));
   }
   if (s.having) out.having = condition_sql(bind_expr(*s.having, scope));
   if (s.union_next) {
@@ -178,7 +192,7 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
   order_scope.outputs = &out.items;
   for (size_t i = 0; i < s.order_by.size(); ++i) {
     if (i) out.order += ", ";
-    out.order += sort_key_sql(bind_expr(*s.order_by[i].expr, order_scope));
+    out.order += sort_key_sql(positional(bind_expr(*s.order_by[i].expr, order_scope)));
     if (s.order_by[i].descending) out.order += " DESC";
   }
   if (s.top) {
@@ -479,13 +493,16 @@ BoundStatement Binder::bind(const Statement& st) {
     default:
       throw EngineError(errc::kSyntaxStatement, "Not a query or command statement");
   }
+  number_hidden_literals(b);
   b.slots = slots_;
   b.statement_parameters = st.parameter_count;
+  b.consumed_literals.assign(consumed_.begin(), consumed_.end());
   return b;
 }
 
-BoundStatement bind_statement(const ast::Statement& st, Catalog& catalog, const AttachedSchemas& attached) {
-  Binder binder(catalog, attached);
+BoundStatement bind_statement(const ast::Statement& st, Catalog& catalog, const AttachedSchemas& attached,
+                              bool hide_literals) {
+  Binder binder(catalog, attached, hide_literals);
   return binder.bind(st);
 }
 

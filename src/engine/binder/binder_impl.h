@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,7 +58,8 @@ constexpr int kMaxBindDepth = 400;
 
 class Binder {
  public:
-  Binder(Catalog& catalog, const AttachedSchemas& attached) : catalog_(catalog), attached_(attached) {}
+  Binder(Catalog& catalog, const AttachedSchemas& attached, bool hide_literals = false)
+      : catalog_(catalog), attached_(attached), hide_literals_(hide_literals) {}
   BoundStatement bind(const ast::Statement& st);
 
   // Statements (binder.cpp).
@@ -107,6 +109,13 @@ class Binder {
   std::string numeric_sql(const Typed& t);
   std::string text_sql(const Typed& t);
   void expect_slot(int slot, jet::Type type, const std::string& context);
+  /// The value of a literal for a translation that writes it into the SQL:
+  /// a hidden literal's value becomes part of the cache key.
+  const jet::Value& literal_value(const Typed& t);
+  Typed bind_literal(const ast::Expr& e);
+  Typed positional(Typed t);
+  /// Gives the hidden placeholders their final numbers, after every other slot.
+  void number_hidden_literals(BoundStatement& b);
 
   /// Counts one level of nesting while it lives; throws beyond kMaxBindDepth.
   class DepthGuard {
@@ -126,6 +135,9 @@ class Binder {
   std::vector<std::unique_ptr<std::map<std::string, int>>> stored_params_;
   int stored_depth_ = 0;
   int depth_ = 0;
+  bool hide_literals_ = false;
+  std::vector<std::pair<int, ParamSlot>> hidden_;  // literal ordinal and slot, by hidden number
+  std::set<int> consumed_;                         // literal ordinals written into the SQL
 };
 
 }  // namespace mantora::engine

@@ -174,6 +174,56 @@ Value convert_for_slot(const Value& v, const ParamSlot& slot) {
   return c;
 }
 
+// ---- literals ----------------------------------------------------------------
+
+// A hidden literal is written as a marker (NUL, its hidden number, NUL: the
+// statement text never holds NUL) until number_hidden_literals gives it its
+// placeholder number.
+Typed Binder::bind_literal(const Expr& e) {
+  Typed t;
+  t.is_literal = true;
+  t.literal = e.value;
+  t.type = e.value.type() == Type::Null ? Type::Empty : e.value.type();
+  if (hide_literals_ && e.literal_ordinal >= 0) {
+    t.literal_ordinal = e.literal_ordinal;
+    t.hidden_slot = static_cast<int>(hidden_.size());
+    hidden_.emplace_back(e.literal_ordinal, ParamSlot{});
+    t.sql = std::string(1, '\0') + std::to_string(t.hidden_slot) + std::string(1, '\0');
+    return t;
+  }
+  t.sql = literal_sql(e.value);
+  return t;
+}
+
+const Value& Binder::literal_value(const Typed& t) {
+  if (t.literal_ordinal >= 0) consumed_.insert(t.literal_ordinal);
+  return t.literal;
+}
+
+void Binder::number_hidden_literals(BoundStatement& b) {
+  if (hidden_.empty()) return;
+  std::map<int, int> number;  // hidden number -> slot index
+  std::string out;
+  out.reserve(b.sql.size());
+  size_t i = 0;
+  while (i < b.sql.size()) {
+    size_t at = b.sql.find('\0', i);
+    if (at == std::string::npos) break;
+    size_t end = b.sql.find('\0', at + 1);
+    int hidden = std::stoi(b.sql.substr(at + 1, end - at - 1));
+    auto [it, added] = number.emplace(hidden, static_cast<int>(slots_.size()));
+    if (added) {
+      slots_.push_back(hidden_[hidden].second);
+      b.literal_slots.push_back(hidden_[hidden].first);
+    }
+    out.append(b.sql, i, at - i);
+    out += "?" + std::to_string(it->second + 1);
+    i = end + 1;
+  }
+  out.append(b.sql, i, std::string::npos);
+  b.sql = std::move(out);
+}
+
 // ---- conversions inside statements ----------------------------------------
 
 void Binder::expect_slot(int slot, Type type, const std::string& context) {
@@ -186,7 +236,7 @@ void Binder::expect_slot(int slot, Type type, const std::string& context) {
 
 std::string Binder::numeric_sql(const Typed& t) {
   if (t.is_literal && t.literal.type() == Type::String)
-    return literal_sql(convert_value(t.literal, Type::Double, "", false));
+    return literal_sql(convert_value(literal_value(t), Type::Double, "", false));
   if (t.slot >= 0) {
     expect_slot(t.slot, Type::Double, "a number");
     return t.sql;
@@ -205,6 +255,15 @@ std::string Binder::text_sql(const Typed& t) {
 }
 
 std::string Binder::store_as(const Typed& t, const ColumnType& target, const std::string& context) {
+  if (t.hidden_slot >= 0) {
+    // Converted and checked when bound, as literal_for_type would now.
+    ParamSlot& s = hidden_[t.hidden_slot].second;
+    s.expected = target.type;
+    s.max_length = target.is_text() ? target.size : 0;
+    s.round_to_integer = true;
+    s.context = context;
+    return t.sql;
+  }
   if (t.is_literal) return literal_for_type(t.literal, target, context);
   if (t.slot >= 0) {
     ParamSlot& s = slots_[t.slot];
@@ -260,16 +319,16 @@ void Binder::harmonize(Typed& l, Typed& r) {
   auto convert_side = [&](Typed& side, const Typed& other) {
     if (other.type == Type::Date && side.type == Type::String) {
       if (side.is_literal) {
-        side.sql = literal_sql(convert_value(side.literal, Type::Date, "a date comparison", false));
+        side.sql = literal_sql(convert_value(literal_value(side), Type::Date, "a date comparison", false));
       } else if (side.slot < 0) {
         side.sql = "jet_todate(" + side.sql + ")";
       }
       side.type = Type::Date;
     } else if (is_number_type(other.type) && side.type == Type::String && side.is_literal) {
-      side.sql = literal_sql(convert_value(side.literal, Type::Double, "a numeric comparison", false));
+      side.sql = literal_sql(convert_value(literal_value(side), Type::Double, "a numeric comparison", false));
       side.type = Type::Double;
     } else if (other.type == Type::String && side.is_literal && (is_number_type(side.type) || side.type == Type::Date)) {
-      side.sql = quote_text(jet::to_text(side.literal));
+      side.sql = quote_text(jet::to_text(literal_value(side)));
       side.type = Type::String;
     }
   };
@@ -378,7 +437,10 @@ Typed Binder::bind_unary(const Expr& e, const Scope& scope) {
     out.condition = true;
   } else if (e.op == "-") {
     if (a.is_literal && a.literal.is_numeric_type()) {
+      literal_value(a);
       out = a;
+      out.literal_ordinal = -1;
+      out.hidden_slot = -1;
       out.literal = a.literal.type() == Type::Long ? Value::long_(-a.literal.as_int()) : Value::double_(-a.literal.number());
       out.sql = literal_sql(out.literal);
       return out;
@@ -728,14 +790,7 @@ Binder::DepthGuard::DepthGuard(Binder& b) : binder_(b) {
 Typed Binder::bind_expr(const Expr& e, const Scope& scope) {
   DepthGuard guard(*this);
   switch (e.kind) {
-    case Expr::Kind::Literal: {
-      Typed t;
-      t.is_literal = true;
-      t.literal = e.value;
-      t.type = e.value.type() == Type::Null ? Type::Empty : e.value.type();
-      t.sql = literal_sql(e.value);
-      return t;
-    }
+    case Expr::Kind::Literal: return bind_literal(e);
     case Expr::Kind::Column: return bind_column(e, scope);
     case Expr::Kind::Param: return bind_param(e);
     case Expr::Kind::Unary: return bind_unary(e, scope);
