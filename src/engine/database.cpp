@@ -384,8 +384,7 @@ int64_t Database::run_uncached(std::string_view sql, const std::vector<jet::Valu
   c.lru = lru_.begin();
   auto [it, inserted] = cache_.emplace(std::move(key), std::move(c));
   last_ = it;
-  std::vector<jet::Value> buffer;
-  return run_bound(it->second.bound, it->second.stmt, with_literals(params, it->second.bound, split, buffer), out,
+  return run_bound(it->second.bound, it->second.stmt, literal_keys_.with_literals(params, it->second.bound, split), out,
                    describe_only);
 }
 
@@ -406,7 +405,7 @@ int64_t Database::run_cached(std::string_view sql, const std::vector<jet::Value>
   // Texts that differ only in their literals share one translation (see
   // literal_key.h). A loop runs the same text again and again: compare with
   // the last one before hashing.
-  LiteralSplit split = split_literals(sql);
+  const LiteralSplit& split = literal_keys_.split(sql);
   std::string_view key = literal_keys_.key(sql, split);
   auto it = last_ != cache_.end() && last_->first == key ? last_ : cache_.find(key);
   last_ = cache_.end();
@@ -419,8 +418,7 @@ int64_t Database::run_cached(std::string_view sql, const std::vector<jet::Value>
       if (c.bound.kind != BoundStatement::Kind::Query && out && !describe_only)
         throw EngineError(errc::kSyntaxStatement, "The statement returns no rows");
       last_ = it;
-      std::vector<jet::Value> buffer;
-      return run_bound(c.bound, c.stmt, with_literals(params, c.bound, split, buffer), out, describe_only);
+      return run_bound(c.bound, c.stmt, literal_keys_.with_literals(params, c.bound, split), out, describe_only);
     }
     forget(c);
     lru_.erase(c.lru);

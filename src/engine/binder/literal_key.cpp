@@ -2,44 +2,37 @@
 // out (see literal_key.h).
 #include "engine/binder/literal_key.h"
 
-#include <cctype>
+#include <algorithm>
+
 
 #include "engine/error.h"
-#include "engine/parser/lexer.h"
 #include "engine/parser/parser.h"
 #include "jet/dates.h"
 
 namespace mantora::engine {
 namespace {
 
-// Bytes of the literal token written at `t.offset` in `sql`.
-size_t literal_length(std::string_view sql, const Token& t) {
-  switch (t.kind) {
-    case TokenKind::Number: return t.text.size();
-    case TokenKind::Date: return t.text.size() + 2;
-    default: {  // a quoted text: quotes doubled inside
-      const char q = sql[t.offset];
-      size_t i = t.offset + 1;
-      while (i < sql.size()) {
-        if (sql[i] == q) {
-          if (i + 1 < sql.size() && sql[i + 1] == q) {
-            i += 2;
-            continue;
-          }
-          return i + 1 - t.offset;
-        }
-        ++i;
-      }
-      return sql.size() - t.offset;
+// The lexer's character classes (ASCII as in the "C" locale), by table:
+// this pass runs for every statement.
+enum : unsigned char { kSpace = 1, kNameStart = 2, kNameChar = 4 };
+struct CharClasses {
+  unsigned char of[256] = {};
+  constexpr CharClasses() {
+    for (int c = 0; c < 256; ++c) {
+      bool alpha = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      bool digit = c >= '0' && c <= '9';
+      if (c == ' ' || (c >= '\t' && c <= '\r')) of[c] |= kSpace;
+      if (alpha || c == '_' || c >= 0x80) of[c] |= kNameStart | kNameChar;
+      if (digit) of[c] |= kNameChar;
     }
   }
-}
-
-bool is_top(const Token& t) {
-  return t.kind == TokenKind::Identifier && t.text.size() == 3 && std::toupper(static_cast<unsigned char>(t.text[0])) == 'T' &&
-         std::toupper(static_cast<unsigned char>(t.text[1])) == 'O' &&
-         std::toupper(static_cast<unsigned char>(t.text[2])) == 'P';
-}
+};
+constexpr CharClasses kClasses;
+bool is_space(unsigned char c) { return kClasses.of[c] & kSpace; }
+bool is_name_start(unsigned char c) { return kClasses.of[c] & kNameStart; }
+bool is_name_char(unsigned char c) { return kClasses.of[c] & kNameChar; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+char upper(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c); }
 
 // The marker of a hidden literal in a key: NUL (never in a statement text)
 // and its type, since the translation depends on it (5 is a Long, 5.5 a
@@ -53,48 +46,123 @@ char type_mark(const jet::Value& v) {
   }
 }
 
+// number_literal, without building a string for the common short whole number.
+jet::Value number_value(std::string_view text) {
+  if (text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos) {
+    int64_t v = 0;
+    for (char d : text) v = v * 10 + (d - '0');
+    return jet::Value::long_(v);
+  }
+  return number_literal(std::string(text));
+}
+
 }  // namespace
 
+// One pass over the text that finds the literal tokens exactly where the
+// lexer (lexer.cpp) finds them, without building the other tokens: this
+// runs for every statement, cached or not. A text the lexer would refuse
+// gives an empty split (the parser then reports it).
 LiteralSplit split_literals(std::string_view sql) {
   LiteralSplit out;
-  std::vector<Token> tokens;
-  try {
-    tokens = tokenize(sql);
-  } catch (const EngineError&) {
-    return out;  // the parser reports it
-  }
-  std::string key;
-  key.reserve(sql.size());
-  size_t copied = 0;
-  bool hidden = false;
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    const Token& t = tokens[i];
-    if (!is_literal_token(t.kind)) continue;
-    jet::Value v;
-    if (t.kind == TokenKind::Number) {
-      v = number_literal(t.text);
-    } else if (t.kind == TokenKind::String) {
-      v = jet::Value::string(t.text);
-    } else {
-      auto d = jet::parse_date_literal(t.text);
-      if (!d) return LiteralSplit{};  // the parser reports it
-      v = jet::Value::date(*d);
-    }
-    size_t len = literal_length(sql, t);
-    out.raw.push_back(sql.substr(t.offset, len));
-    if (!(t.kind == TokenKind::Number && i > 0 && is_top(tokens[i - 1]))) {
-      key.append(sql.substr(copied, t.offset - copied));
+  split_literals_into(sql, out);
+  return out;
+}
+
+void split_literals_into(std::string_view sql, LiteralSplit& out) {
+  out.values.clear();
+  out.raw.clear();
+  out.key.clear();
+  std::string& key = out.key;
+  auto fail = [&out]() { out.key.clear(); };
+  size_t copied = 0;  // sql[0, copied) is in the key
+  bool after_top = false;
+  const size_t n = sql.size();
+  size_t i = 0;
+  auto literal = [&](size_t start, size_t end, jet::Value v) {
+    out.raw.emplace_back(start, end - start);
+    if (!after_top) {
+      key.append(sql.substr(copied, start - copied));
       key += '\0';
       key += type_mark(v);
-      copied = t.offset + len;
-      hidden = true;
+      copied = end;
     }
     out.values.push_back(std::move(v));
+  };
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(sql[i]);
+    const size_t start = i;
+    if (c == '\0') return fail();
+    if (is_space(c)) {
+      ++i;
+      continue;
+    }
+    if (is_name_start(c)) {
+      while (i < n && is_name_char(static_cast<unsigned char>(sql[i]))) ++i;
+      after_top = i - start == 3 && upper(c) == 'T' && upper(static_cast<unsigned char>(sql[start + 1])) == 'O' &&
+                  upper(static_cast<unsigned char>(sql[start + 2])) == 'P';
+      continue;
+    }
+    if (is_digit(sql[i]) || (c == '.' && i + 1 < n && is_digit(sql[i + 1]))) {
+      while (i < n && is_digit(sql[i])) ++i;
+      if (i < n && sql[i] == '.') {
+        ++i;
+        while (i < n && is_digit(sql[i])) ++i;
+      }
+      if (i < n && (sql[i] == 'e' || sql[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (sql[j] == '+' || sql[j] == '-')) ++j;
+        if (j < n && is_digit(sql[j])) {
+          i = j;
+          while (i < n && is_digit(sql[i])) ++i;
+        }
+      }
+      literal(start, i, number_value(sql.substr(start, i - start)));
+    } else if (c == '\'' || c == '"') {
+      std::string text;
+      ++i;
+      for (;;) {
+        if (i >= n || sql[i] == '\0') return fail();
+        if (sql[i] == static_cast<char>(c)) {
+          if (i + 1 < n && sql[i + 1] == static_cast<char>(c)) {
+            text += static_cast<char>(c);
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        text += sql[i++];
+      }
+      literal(start, i, jet::Value::string(std::move(text)));
+    } else if (c == '[' || c == '`') {
+      size_t end = sql.find(c == '[' ? ']' : '`', i + 1);
+      if (end == std::string_view::npos) return fail();
+      i = end + 1;
+    } else if (c == '#') {
+      size_t end = sql.find('#', i + 1);
+      if (end == std::string_view::npos) return fail();
+      auto d = jet::parse_date_literal(std::string(sql.substr(i + 1, end - i - 1)));
+      if (!d) return fail();
+      i = end + 1;
+      literal(start, i, jet::Value::date(*d));
+    } else if (c == ':' && i + 1 < n && is_name_start(static_cast<unsigned char>(sql[i + 1]))) {
+      ++i;
+      while (i < n && is_name_char(static_cast<unsigned char>(sql[i]))) ++i;
+    } else {
+      ++i;
+    }
+    after_top = false;
   }
-  if (!hidden) return LiteralSplit{};
+  if (key.empty()) return;
   key.append(sql.substr(copied));
-  out.key = std::move(key);
-  return out;
+}
+
+const LiteralSplit& LiteralKeys::split(std::string_view sql) {
+  if (sql != last_text_) {
+    split_literals_into(sql, last_split_);
+    last_text_.assign(sql);
+  }
+  return last_split_;
 }
 
 std::string_view LiteralKeys::key(std::string_view sql, const LiteralSplit& split) {
@@ -105,7 +173,8 @@ std::string_view LiteralKeys::key(std::string_view sql, const LiteralSplit& spli
   buffer_ = split.key;
   buffer_ += '\0';
   for (int ordinal : it->second) {
-    buffer_.append(split.raw[static_cast<size_t>(ordinal)]);
+    const auto& [at, length] = split.raw[static_cast<size_t>(ordinal)];
+    buffer_.append(sql.substr(at, length));
     buffer_ += '\0';
   }
   return buffer_;
@@ -121,16 +190,18 @@ std::string_view LiteralKeys::remember(std::string_view sql, const LiteralSplit&
   return key(sql, split);
 }
 
-const std::vector<jet::Value>& with_literals(const std::vector<jet::Value>& params, const BoundStatement& b,
-                                             const LiteralSplit& split, std::vector<jet::Value>& buffer) {
+const std::vector<jet::Value>& LiteralKeys::with_literals(const std::vector<jet::Value>& params,
+                                                          const BoundStatement& b, const LiteralSplit& split) {
   if (b.literal_slots.empty()) return params;
   const size_t own = b.slots.size() - b.literal_slots.size();
   if (params.size() < own)
     throw EngineError(errc::kTooFewParameters, "Too few parameters: the statement needs " + std::to_string(own) +
                                                    " and got " + std::to_string(params.size()));
-  buffer.assign(params.begin(), params.begin() + static_cast<std::ptrdiff_t>(own));
-  for (int ordinal : b.literal_slots) buffer.push_back(split.values[static_cast<size_t>(ordinal)]);
-  return buffer;
+  values_.resize(own + b.literal_slots.size());
+  std::copy(params.begin(), params.begin() + static_cast<std::ptrdiff_t>(own), values_.begin());
+  for (size_t i = 0; i < b.literal_slots.size(); ++i)
+    values_[own + i] = split.values[static_cast<size_t>(b.literal_slots[i])];
+  return values_;
 }
 
 }  // namespace mantora::engine
