@@ -6,6 +6,7 @@
 
 #include "engine/binder/binder_impl.h"
 #include "engine/error.h"
+#include "engine/sqlite/function_table.h"
 #include "jet/convert.h"
 #include "jet/dates.h"
 #include "jet/numbers.h"
@@ -591,89 +592,18 @@ Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope, bool scala
 
 namespace {
 
-enum class Ret { Text, Long, Integer, Byte, Double, Single, Currency, Boolean, Date, FirstArg };
-enum class Args { Any, Text, Number, Date };
-
-struct FunctionInfo {
-  const char* sql;
-  int min_args, max_args;
-  Ret ret;
-  Args args;  // how arguments are passed
-};
-
-const std::map<std::string, FunctionInfo>& functions() {
-  static const std::map<std::string, FunctionInfo> f = {
-      {"UCASE", {"jet_ucase", 1, 1, Ret::Text, Args::Text}},
-      {"LCASE", {"jet_lcase", 1, 1, Ret::Text, Args::Text}},
-      {"MID", {"jet_mid", 2, 3, Ret::Text, Args::Text}},
-      {"LEFT", {"jet_left", 2, 2, Ret::Text, Args::Text}},
-      {"RIGHT", {"jet_right", 2, 2, Ret::Text, Args::Text}},
-      {"TRIM", {"jet_trim", 1, 1, Ret::Text, Args::Text}},
-      {"LTRIM", {"jet_ltrim", 1, 1, Ret::Text, Args::Text}},
-      {"RTRIM", {"jet_rtrim", 1, 1, Ret::Text, Args::Text}},
-      {"LEN", {"jet_len", 1, 1, Ret::Long, Args::Text}},
-      {"SPACE", {"jet_space", 1, 1, Ret::Text, Args::Number}},
-      {"INSTR", {"jet_instr", 2, 4, Ret::Long, Args::Text}},
-      {"REPLACE", {"jet_replace", 3, 6, Ret::Text, Args::Text}},
-      {"STRCOMP", {"jet_strcomp", 2, 3, Ret::Integer, Args::Text}},
-      {"STRING", {"jet_string", 2, 2, Ret::Text, Args::Text}},
-      {"CSTR", {"jet_cstr", 1, 1, Ret::Text, Args::Text}},
-      {"STR", {"jet_str", 1, 1, Ret::Text, Args::Any}},
-      {"VAL", {"jet_val", 1, 1, Ret::Double, Args::Text}},
-      {"CLNG", {"jet_clng", 1, 1, Ret::Long, Args::Any}},
-      {"CINT", {"jet_cint", 1, 1, Ret::Integer, Args::Any}},
-      {"CBYTE", {"jet_cbyte", 1, 1, Ret::Byte, Args::Any}},
-      {"CDBL", {"jet_cdbl", 1, 1, Ret::Double, Args::Any}},
-      {"CSNG", {"jet_csng", 1, 1, Ret::Single, Args::Any}},
-      {"CCUR", {"jet_ccur", 1, 1, Ret::Currency, Args::Any}},
-      {"CBOOL", {"jet_cbool", 1, 1, Ret::Boolean, Args::Any}},
-      {"CDATE", {"jet_cdate", 1, 1, Ret::Date, Args::Any}},
-      {"CVDATE", {"jet_cdate", 1, 1, Ret::Date, Args::Any}},
-      {"DATEVALUE", {"jet_datevalue", 1, 1, Ret::Date, Args::Date}},
-      {"TIMEVALUE", {"jet_timevalue", 1, 1, Ret::Date, Args::Date}},
-      {"ISNUMERIC", {"jet_isnumeric", 1, 1, Ret::Boolean, Args::Any}},
-      {"ISDATE", {"jet_isdate", 1, 1, Ret::Boolean, Args::Any}},
-      {"ISNULL", {"jet_isnull", 1, 1, Ret::Boolean, Args::Any}},
-      {"NZ", {"jet_nz", 1, 2, Ret::FirstArg, Args::Any}},
-      {"ROUND", {"jet_round", 1, 2, Ret::FirstArg, Args::Number}},
-      {"INT", {"jet_int", 1, 1, Ret::FirstArg, Args::Number}},
-      {"FIX", {"jet_fix", 1, 1, Ret::FirstArg, Args::Number}},
-      {"ABS", {"jet_abs", 1, 1, Ret::FirstArg, Args::Number}},
-      {"SGN", {"jet_sgn", 1, 1, Ret::Integer, Args::Number}},
-      {"SQR", {"jet_sqr", 1, 1, Ret::Double, Args::Number}},
-      {"EXP", {"jet_exp", 1, 1, Ret::Double, Args::Number}},
-      {"LOG", {"jet_log", 1, 1, Ret::Double, Args::Number}},
-      {"HOUR", {"jet_hour", 1, 1, Ret::Integer, Args::Date}},
-      {"MINUTE", {"jet_minute", 1, 1, Ret::Integer, Args::Date}},
-      {"SECOND", {"jet_second", 1, 1, Ret::Integer, Args::Date}},
-      {"DAY", {"jet_day", 1, 1, Ret::Integer, Args::Date}},
-      {"MONTH", {"jet_month", 1, 1, Ret::Integer, Args::Date}},
-      {"YEAR", {"jet_year", 1, 1, Ret::Integer, Args::Date}},
-      {"WEEKDAY", {"jet_weekday", 1, 2, Ret::Integer, Args::Date}},
-      {"DATE", {"jet_date", 0, 0, Ret::Date, Args::Any}},
-      {"TIME", {"jet_time", 0, 0, Ret::Date, Args::Any}},
-      {"NOW", {"jet_now", 0, 0, Ret::Date, Args::Any}},
-      {"DATEADD", {"jet_dateadd", 3, 3, Ret::Date, Args::Date}},
-      {"DATEDIFF", {"jet_datediff", 3, 5, Ret::Long, Args::Date}},
-      {"DATEPART", {"jet_datepart", 2, 4, Ret::Integer, Args::Date}},
-      {"DATESERIAL", {"jet_dateserial", 3, 3, Ret::Date, Args::Number}},
-      {"TIMESERIAL", {"jet_timeserial", 3, 3, Ret::Date, Args::Number}},
-  };
-  return f;
-}
-
-Type ret_type(Ret r, const Typed& first) {
+Type result_type(ResultKind r, const Typed& first) {
   switch (r) {
-    case Ret::Text: return Type::String;
-    case Ret::Long: return Type::Long;
-    case Ret::Integer: return Type::Integer;
-    case Ret::Byte: return Type::Byte;
-    case Ret::Double: return Type::Double;
-    case Ret::Single: return Type::Single;
-    case Ret::Currency: return Type::Currency;
-    case Ret::Boolean: return Type::Boolean;
-    case Ret::Date: return Type::Date;
-    case Ret::FirstArg: return first.type == Type::String ? Type::Double : first.type;
+    case ResultKind::Text: return Type::String;
+    case ResultKind::Long: return Type::Long;
+    case ResultKind::Integer: return Type::Integer;
+    case ResultKind::Byte: return Type::Byte;
+    case ResultKind::Double: return Type::Double;
+    case ResultKind::Single: return Type::Single;
+    case ResultKind::Currency: return Type::Currency;
+    case ResultKind::Boolean: return Type::Boolean;
+    case ResultKind::Date: return Type::Date;
+    case ResultKind::FirstArg: return first.type == Type::String ? Type::Double : first.type;
   }
   return Type::Empty;
 }
@@ -741,12 +671,10 @@ Typed Binder::bind_call(const Expr& e, const Scope& scope) {
     out.sql = "(CASE WHEN " + condition_sql(c) + " THEN " + as + " ELSE " + bs + " END)";
     return out;
   }
-  auto it = functions().find(name);
-  if (it == functions().end())
-    throw EngineError(errc::kUnknownFunction, "Undefined function '" + name + "' in expression");
-  const FunctionInfo& f = it->second;
+  const JetFunction* f = find_jet_function(name);
+  if (!f) throw EngineError(errc::kUnknownFunction, "Undefined function '" + name + "' in expression");
   int n = static_cast<int>(e.args.size());
-  if (n < f.min_args || n > f.max_args)
+  if (n < f->min_args || n > f->max_args)
     throw EngineError(errc::kSyntax, "Wrong number of arguments used with function '" + name + "'");
   std::vector<Typed> args;
   for (const auto& a : e.args) {
@@ -754,24 +682,29 @@ Typed Binder::bind_call(const Expr& e, const Scope& scope) {
     args.push_back(bind_expr(*a, scope));
   }
   Typed out;
-  out.type = ret_type(f.ret, args.empty() ? Typed{} : args[0]);
-  std::string sql = std::string(f.sql) + "(";
+  out.type = result_type(f->result, args.empty() ? Typed{} : args[0]);
+  CallArgs call;
   for (size_t i = 0; i < args.size(); ++i) {
     const Typed& a = args[i];
     out.aggregate = out.aggregate || a.aggregate;
+    ArgKind kind = i == 0 ? f->first_arg : f->other_args;
     std::string s;
-    if ((f.args == Args::Text || name == "CSTR") && a.type == Type::Date) {
+    if (kind == ArgKind::Text && a.type == Type::Date) {
       s = text_sql(a);
-    } else if (f.args == Args::Number) {
+    } else if (kind == ArgKind::Number) {
       s = numeric_sql(a);
-    } else if (f.args == Args::Date && a.slot >= 0 && !(i == 0 && (name == "DATEADD" || name == "DATEDIFF" || name == "DATEPART"))) {
+    } else if (kind == ArgKind::Date && a.slot >= 0) {
       expect_slot(a.slot, Type::Date, "a date");
       s = a.sql;
     } else {
       s = value_sql(a);
     }
-    sql += (i ? ", " : "") + s;
+    call.sql.push_back(std::move(s));
+    call.types.push_back(a.type);
   }
+  if (f->bind) f->bind(call);
+  std::string sql = std::string(f->sql_name) + "(";
+  for (size_t i = 0; i < call.sql.size(); ++i) sql += (i ? ", " : "") + call.sql[i];
   out.sql = sql + ")";
   return out;
 }
@@ -795,25 +728,7 @@ Typed Binder::bind_expr(const Expr& e, const Scope& scope) {
     case Expr::Kind::Param: return bind_param(e);
     case Expr::Kind::Unary: return bind_unary(e, scope);
     case Expr::Kind::Binary: return bind_binary(e, scope);
-    case Expr::Kind::Call:
-      if (e.op == "FORMAT") {
-        if (e.args.empty() || e.args.size() > 2) throw EngineError(errc::kSyntax, "Wrong number of arguments used with function 'FORMAT'");
-        Typed x = bind_expr(*e.args[0], scope);
-        Typed out;
-        out.type = Type::String;
-        out.aggregate = x.aggregate;
-        out.sql = "jet_format(" + value_sql(x);
-        if (e.args.size() == 2) {
-          Typed p = bind_expr(*e.args[1], scope);
-          out.sql += ", " + text_sql(p);
-        } else {
-          out.sql += ", ''";
-        }
-        if (x.type == Type::Date) out.sql += ", 1";
-        out.sql += ")";
-        return out;
-      }
-      return bind_call(e, scope);
+    case Expr::Kind::Call: return bind_call(e, scope);
     case Expr::Kind::In: return bind_in(e, scope);
     case Expr::Kind::Between: return bind_between(e, scope);
     case Expr::Kind::IsNull: {

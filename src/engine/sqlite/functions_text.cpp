@@ -11,7 +11,6 @@ namespace mantora::engine::jetfn {
 
 using namespace mantora::jet;
 
-namespace {
 
 bool is_ascii(std::string_view s) {
   for (char c : s)
@@ -145,7 +144,7 @@ void fn_right(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // VB's Trim family removes spaces only (not tabs or line breaks).
 template <bool Left, bool Right>
-void fn_trim(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void trim_spaces(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (is_null(argv[0])) return sqlite3_result_null(ctx);
   std::string buf;
   std::string_view s = arg_text(argv[0], buf);
@@ -153,6 +152,10 @@ void fn_trim(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (Right) while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   result_text(ctx, s);
 }
+
+void fn_trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trim_spaces<true, true>(ctx, argc, argv); }
+void fn_ltrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trim_spaces<true, false>(ctx, argc, argv); }
+void fn_rtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trim_spaces<false, true>(ctx, argc, argv); }
 
 void check_size(sqlite3_context* ctx, int64_t bytes) {
   int limit = sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1);
@@ -277,44 +280,6 @@ void fn_strcomp(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   std::string_view a = arg_text(argv[0], b1), b = arg_text(argv[1], b2);
   int c = text_compare ? compare_text(a, b) : a.compare(b);
   sqlite3_result_int64(ctx, c < 0 ? -1 : c > 0 ? 1 : 0);
-}
-
-}  // namespace
-
-int register_text_functions(sqlite3* db) {
-  struct Entry {
-    const char* name;
-    int nargs;
-    Fn fn;
-  };
-  static const Entry kText[] = {
-      {"jet_ucase", 1, guarded<fn_ucase>},
-      {"jet_lcase", 1, guarded<fn_lcase>},
-      {"jet_len", 1, guarded<fn_len>},
-      {"jet_mid", 2, guarded<fn_mid>},
-      {"jet_mid", 3, guarded<fn_mid>},
-      {"jet_left", 2, guarded<fn_left>},
-      {"jet_right", 2, guarded<fn_right>},
-      {"jet_trim", 1, guarded<fn_trim<true, true>>},
-      {"jet_ltrim", 1, guarded<fn_trim<true, false>>},
-      {"jet_rtrim", 1, guarded<fn_trim<false, true>>},
-      {"jet_space", 1, guarded<fn_space>},
-      {"jet_string", 2, guarded<fn_string>},
-      {"jet_instr", 2, guarded<fn_instr>},
-      {"jet_instr", 3, guarded<fn_instr>},
-      {"jet_instr", 4, guarded<fn_instr>},
-      {"jet_replace", 3, guarded<fn_replace>},
-      {"jet_replace", 4, guarded<fn_replace>},
-      {"jet_replace", 5, guarded<fn_replace>},
-      {"jet_replace", 6, guarded<fn_replace>},
-      {"jet_strcomp", 2, guarded<fn_strcomp>},
-      {"jet_strcomp", 3, guarded<fn_strcomp>},
-  };
-  for (const Entry& e : kText) {
-    int rc = add_function(db, e.name, e.nargs, e.fn);
-    if (rc != SQLITE_OK) return rc;
-  }
-  return SQLITE_OK;
 }
 
 }  // namespace mantora::engine::jetfn
