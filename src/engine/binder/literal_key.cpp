@@ -48,9 +48,12 @@ char type_mark(const jet::Value& v) {
 
 // number_literal, without building a string for the common short whole number.
 jet::Value number_value(std::string_view text) {
-  if (text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos) {
+  if (text.size() <= 9) {
     int64_t v = 0;
-    for (char d : text) v = v * 10 + (d - '0');
+    for (char d : text) {
+      if (!is_digit(d)) return number_literal(std::string(text));
+      v = v * 10 + (d - '0');
+    }
     return jet::Value::long_(v);
   }
   return number_literal(std::string(text));
