@@ -76,6 +76,8 @@ TEST_F(LiteralCache, LiteralsKeepJetTypingWhenShared) {
       {"SELECT TOP 1 ID FROM t ORDER BY ID", "SELECT TOP 2 ID FROM t ORDER BY ID"},
       {"SELECT Nombre, ID FROM t ORDER BY 1", "SELECT Nombre, ID FROM t ORDER BY 2"},
       {"SELECT Nombre, COUNT(*) FROM t GROUP BY 1 ORDER BY 1", "SELECT Nombre, COUNT(*) FROM t GROUP BY 1 ORDER BY 2"},
+      {"SELECT UCASE(LEFT(Nombre, 1)), COUNT(*) FROM t WHERE ID > 0 GROUP BY LEFT(Nombre, 1) ORDER BY LEFT(Nombre, 1)",
+       "SELECT UCASE(LEFT(Nombre, 2)), COUNT(*) FROM t WHERE ID > 1 GROUP BY LEFT(Nombre, 2) ORDER BY LEFT(Nombre, 2)"},
       {"SELECT ID FROM t WHERE Nombre LIKE 'a%'", "SELECT ID FROM t WHERE Nombre LIKE '%a'"},
       {"SELECT ID FROM t WHERE ID IN (1, 3) ORDER BY ID", "SELECT ID FROM t WHERE ID IN (2, 3) ORDER BY ID"},
       {"SELECT ID FROM t WHERE Nombre IN ('AB', 'x')", "SELECT ID FROM t WHERE Nombre IN ('ca', 'x')"},

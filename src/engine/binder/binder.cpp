@@ -91,11 +91,7 @@ BoundSelect Binder::bind_stored_query(const StoredQuery& q, const Scope& scope) 
   }
   Scope inner;
   inner.stored_parameters = params.get();
-  // The stored query's literals are its own text's, not the statement's.
-  bool hide = hide_literals_;
-  hide_literals_ = false;
   BoundSelect sub = bind_select(*st->select, inner);
-  hide_literals_ = hide;
   stored_params_.push_back(std::move(params));
   --stored_depth_;
   return sub;
@@ -144,6 +140,12 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
   }
   // Select list, with * expanded. Column names present in several tables of
   // the FROM list are shown as table.column, as Access does.
+  // SQLite reads a select-list expression that repeats a GROUP BY term from
+  // the group; written with separate placeholders they would no longer
+  // match. A grouped SELECT keeps the literals of its select list, GROUP BY,
+  // HAVING and ORDER BY in the translation (its WHERE still hides them).
+  const bool grouped = !s.group_by.empty();
+  keep_literals_ += grouped;
   std::map<std::string, int> column_count;
   for (const ScopeTable& t : scope.tables)
     for (const ScopeColumn& c : t.columns) ++column_count[name_key(c.name)];
@@ -176,7 +178,9 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
     ++expr_number;
     out.items.push_back(std::move(o));
   }
+  keep_literals_ -= grouped;
   if (s.where) out.where = condition_sql(bind_expr(*s.where, scope));
+  keep_literals_ += grouped;
   for (size_t i = 0; i < s.group_by.size(); ++i) {
     if (i) out.group += ", ";
     out.group += sort_key_sql(positional(bind_expr(*s.group_by[i], scope)));
@@ -195,6 +199,7 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
     out.order += sort_key_sql(positional(bind_expr(*s.order_by[i].expr, order_scope)));
     if (s.order_by[i].descending) out.order += " DESC";
   }
+  keep_literals_ -= grouped;
   if (s.top) {
     if (s.top_percent) throw EngineError(errc::kSyntax, "TOP ... PERCENT is not supported");
     out.limit = std::to_string(*s.top);

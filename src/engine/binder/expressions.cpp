@@ -185,8 +185,15 @@ Typed Binder::bind_literal(const Expr& e) {
   t.is_literal = true;
   t.literal = e.value;
   t.type = e.value.type() == Type::Null ? Type::Empty : e.value.type();
-  if (hide_literals_ && e.literal_ordinal >= 0) {
+  // A stored query's literals are its own text's, not the statement's.
+  if (hide_literals_ && e.literal_ordinal >= 0 && stored_depth_ == 0) {
     t.literal_ordinal = e.literal_ordinal;
+    if (keep_literals_ > 0) {
+      literal_value(t);  // written into the SQL: part of the key
+      t.literal_ordinal = -1;
+      t.sql = literal_sql(e.value);
+      return t;
+    }
     t.hidden_slot = static_cast<int>(hidden_.size());
     hidden_.emplace_back(e.literal_ordinal, ParamSlot{});
     t.sql = std::string(1, '\0') + std::to_string(t.hidden_slot) + std::string(1, '\0');

@@ -121,21 +121,22 @@ void split_literals_into(std::string_view sql, LiteralSplit& out) {
       }
       literal(start, i, number_value(sql.substr(start, i - start)));
     } else if (c == '\'' || c == '"') {
+      // The text up to each quote is copied whole; a doubled quote is one quote.
       std::string text;
       ++i;
       for (;;) {
-        if (i >= n || sql[i] == '\0') return fail();
-        if (sql[i] == static_cast<char>(c)) {
-          if (i + 1 < n && sql[i + 1] == static_cast<char>(c)) {
-            text += static_cast<char>(c);
-            i += 2;
-            continue;
-          }
+        size_t q = sql.find(static_cast<char>(c), i);
+        if (q == std::string_view::npos) return fail();
+        text.append(sql.substr(i, q - i));
+        i = q + 1;
+        if (i < n && sql[i] == static_cast<char>(c)) {
+          text += static_cast<char>(c);
           ++i;
-          break;
+          continue;
         }
-        text += sql[i++];
+        break;
       }
+      if (text.find('\0') != std::string::npos) return fail();
       literal(start, i, jet::Value::string(std::move(text)));
     } else if (c == '[' || c == '`') {
       size_t end = sql.find(c == '[' ? ']' : '`', i + 1);
