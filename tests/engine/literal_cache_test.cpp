@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include "engine/binder/binder.h"
+#include "engine/binder/literal_key.h"
 #include "engine/error.h"
+#include "engine/parser/parser.h"
+#include "engine/sqlite/functions.h"
 #include "jet/convert.h"
 #include "test_db.h"
 
@@ -170,6 +176,62 @@ TEST_F(LiteralCache, ParametersAndHiddenLiteralsBindTogether) {
     EXPECT_EQ(e.number(), errc::kTooFewParameters);
     EXPECT_NE(std::string(e.what()).find("needs 2 and got 1"), std::string::npos) << e.what();
   }
+}
+
+// The translation with hidden literals against the one with the literals
+// written in, both run on the same file by SQLite itself: the same rows,
+// cell by cell, with the same storage classes.
+TEST_F(LiteralCache, HiddenLiteralsTranslateAsWrittenOnes) {
+  const char* cases[] = {
+      "SELECT 5 + 1, 5.5 * 2, 'a' & 5, #2024/03/07# + 1, -3, 3000000000 + 1",
+      "SELECT ID, Nombre FROM t WHERE Fecha >= '2024/03/08' AND Valor < 3 ORDER BY 1",
+      "SELECT ID FROM t WHERE Nombre IN ('AB', 'ca', 'zz') OR ID = 1 ORDER BY ID DESC",
+      "SELECT IIF(Valor > 0, 'pos', 'neg'), FORMAT(Fecha, 'yyyy/mm/dd'), DATEADD('m', 1, Fecha) FROM t ORDER BY ID",
+      "SELECT TOP 2 LEFT(Nombre, 1) & '-' & MID(Nombre, 2, 1), Valor * 1.5 FROM t ORDER BY Valor",
+      "SELECT COUNT(*) FROM t WHERE Nombre LIKE '%b' OR Nombre LIKE 'c_'",
+      "SELECT (SELECT MAX(ID) FROM t WHERE Valor > 1), ID BETWEEN 1 AND 2 FROM t",
+      "SELECT ID FROM t WHERE Valor = '2' OR Nombre = 12 OR Fecha = #2024/03/09#",
+  };
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(dir.file("db1.mdb").c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  register_jet_functions(raw);
+  auto rows_of = [&](const BoundStatement& b, const LiteralSplit& split) {
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(raw, b.sql.c_str(), -1, &st, nullptr), SQLITE_OK) << b.sql;
+    const size_t own = b.slots.size() - b.literal_slots.size();
+    for (size_t i = 0; i < b.literal_slots.size(); ++i) {
+      Value v = convert_for_slot(split.values[static_cast<size_t>(b.literal_slots[i])], b.slots[own + i]);
+      int at = static_cast<int>(own + i + 1);
+      switch (v.type()) {
+        case jet::Type::String: sqlite3_bind_text(st, at, v.as_string().c_str(), -1, SQLITE_TRANSIENT); break;
+        case jet::Type::Long: sqlite3_bind_int64(st, at, v.as_int()); break;
+        default: sqlite3_bind_double(st, at, v.as_double()); break;
+      }
+    }
+    std::string out;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        const unsigned char* text = sqlite3_column_text(st, c);
+        out += std::to_string(sqlite3_column_type(st, c)) + ":" + (text ? reinterpret_cast<const char*>(text) : "") + "|";
+      }
+      out += ";";
+    }
+    sqlite3_finalize(st);
+    return out;
+  };
+  for (const char* sql : cases) {
+    SCOPED_TRACE(sql);
+    auto parsed = parse(sql);
+    LiteralSplit split = split_literals(sql);
+    BoundStatement written = bind_statement(*parsed, db->catalog(), {}, false);
+    BoundStatement hidden = bind_statement(*parsed, db->catalog(), {}, true);
+    EXPECT_TRUE(written.literal_slots.empty());
+    EXPECT_FALSE(hidden.literal_slots.empty()) << hidden.sql;
+    std::string expected = rows_of(written, split);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(rows_of(hidden, split), expected) << written.sql << "\n" << hidden.sql;
+  }
+  sqlite3_close(raw);
 }
 
 }  // namespace
