@@ -4,8 +4,10 @@
 // SQL on raw SQLite in the same run:
 //   (a) a cached parameterised INSERT into a ledger table (in a transaction),
 //   (b) a grouped INSERT ... SELECT over a 100,000-row ledger;
-// and the translation time (parse + bind) of the longest statement the
-// console runs. Usage: engine_bench [ROWS]   (default 100000)
+// the translation time (parse + bind) of the longest statement the console
+// runs; and (d) a loop of 10,000 UPDATEs each written with its own literal
+// values against the same loop with parameters (texts that differ only in
+// literals share one translation). Usage: engine_bench [ROWS]   (default 100000)
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
@@ -180,6 +182,27 @@ const char* kLongest =
     "Autorretenedor, Regimen, Direccion, Ciudad, Telefono1, Telefono2, Mail, Sangre, Comentarios, FNacimiento, FIngreso, "
     "FRetiro, Proveedor, Cliente, Empleado, Socio, Otro, SyA, IdCliente, Actividad, Retefuente, sReteICA, nReteICA, Cupo ";
 
+// (d) 10,000 UPDATEs of a keyed table in one transaction: each statement
+// text carries its own numbers and text, or one text takes them as
+// parameters.
+double update_loop(Database& db, bool literals) {
+  const int n = 10000;
+  auto t = Clock::now();
+  db.begin();
+  for (int i = 0; i < n; ++i) {
+    int id = 1 + (i * 7919) % n;
+    if (literals) {
+      db.execute("UPDATE w SET v = " + std::to_string(i) + ", s = 'n" + std::to_string(i) + "' WHERE id = " +
+                 std::to_string(id));
+    } else {
+      db.execute("UPDATE w SET v = ?, s = ? WHERE id = ?",
+                 {Value::long_(i), Value::string("n" + std::to_string(i)), Value::long_(id)});
+    }
+  }
+  db.commit();
+  return seconds_since(t);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,6 +272,24 @@ int main(int argc, char** argv) {
   sqlite3_close(schema_reader);
   std::printf("(c) translation of the longest statement (%zu characters): %.1f us\n", std::string(kLongest).size(),
               per * 1e6);
+  // (d) Literal texts against parameters, alternating which goes first.
+  db->execute("CREATE TABLE w (id LONG PRIMARY KEY, v LONG, s TEXT(50))");
+  db->begin();
+  for (int i = 1; i <= 10000; ++i) db->execute("INSERT INTO w (id, v, s) VALUES (?, 0, '')", {Value::long_(i)});
+  db->commit();
+  std::vector<double> with_literals, with_params;
+  for (int round = 0; round < 11; ++round) {
+    if (round % 2 == 0) {
+      with_literals.push_back(update_loop(*db, true));
+      with_params.push_back(update_loop(*db, false));
+    } else {
+      with_params.push_back(update_loop(*db, false));
+      with_literals.push_back(update_loop(*db, true));
+    }
+  }
+  double dl = median(with_literals), dp = median(with_params);
+  std::printf("(d) 10000 UPDATEs with literal texts: %.4f s, with parameters: %.4f s, ratio %.3f (target <= 1.3)\n",
+              dl, dp, dl / dp);
   db.reset();
   std::filesystem::remove_all(dir);
   return 0;

@@ -207,6 +207,7 @@ void Database::Impl::schema_changed() {
   if (depth > 0) schema_changed_in_step = true;
   last = cache.end();
   catalog.invalidate();
+  literal_keys.clear();
   for (auto& [sql, c] : cache) forget(c);
   cache.clear();
   lru.clear();
@@ -367,7 +368,7 @@ int64_t Database::Impl::run_bound(const BoundStatement& b, sqlite3_stmt* stmt, c
 }
 
 int64_t Database::Impl::run_uncached(std::string_view sql, const std::vector<jet::Value>& params, const RowSink* sink,
-                                     bool describe_only) {
+                                     bool describe_only, const LiteralSplit& split) {
   ResultSet* out = sink ? sink->out : nullptr;
   std::unique_ptr<ast::Statement> st = parse(sql);
   if (is_schema_statement(st->kind)) {
@@ -395,7 +396,10 @@ int64_t Database::Impl::run_uncached(std::string_view sql, const std::vector<jet
     }
   } release{this, !externals.empty()};
   AttachedSchemas attached = attach_externals(externals);
-  BoundStatement b = bind_statement(*st, catalog, attached);
+  // Literals become hidden parameters where the translation can be shared;
+  // statements on other files and SELECT ... INTO are translated each time.
+  bool hide_literals = !split.key.empty() && externals.empty() && !(st->select && !st->select->into.empty());
+  BoundStatement b = bind_statement(*st, catalog, attached, hide_literals);
   if (b.kind == BoundStatement::Kind::Query && !out && !describe_only)
     throw EngineError(errc::kSyntaxStatement, "A SELECT returns rows: open it as a result set");
   if (b.kind != BoundStatement::Kind::Query && out && !describe_only)
@@ -413,12 +417,22 @@ int64_t Database::Impl::run_uncached(std::string_view sql, const std::vector<jet
   Cached c;
   c.generation = catalog.generation();
   c.stmt = prepare(b.sql);
+  std::string key(literal_keys.remember(sql, split, b));
   c.bound = std::move(b);
-  lru.emplace_front(sql);
+  lru.emplace_front(key);
   c.lru = lru.begin();
-  auto [it, inserted] = cache.emplace(std::string(sql), std::move(c));
+  auto [it, inserted] = cache.emplace(std::move(key), std::move(c));
   last = it;
-  return run_bound(it->second.bound, it->second.stmt, params, sink, describe_only);
+  return run_bound(it->second.bound, it->second.stmt, values_for(params, it->second.bound, split, sink), sink,
+                   describe_only);
+}
+
+const std::vector<jet::Value>& Database::Impl::values_for(const std::vector<jet::Value>& params,
+                                                          const BoundStatement& b, const LiteralSplit& split,
+                                                          const RowSink* sink) {
+  // A description without parameters binds nothing, hidden literals included.
+  if (sink && sink->without_parameters) return params;
+  return literal_keys.with_literals(params, b, split);
 }
 
 int64_t Database::Impl::run_select_into(const BoundStatement& b, const std::vector<jet::Value>& params) {
@@ -470,10 +484,13 @@ int64_t Database::Impl::run(std::string_view sql, const std::vector<jet::Value>&
 
 int64_t Database::Impl::run_cached(std::string_view sql, const std::vector<jet::Value>& params, const RowSink* sink,
                                    bool describe_only) {
+  // Texts that differ only in their literals share one translation (see
+  // literal_key.h). A loop runs the same text again and again: compare with
+  // the last one before hashing.
   ResultSet* out = sink ? sink->out : nullptr;
-  // A loop runs the same text again and again: compare with the last one
-  // before hashing.
-  auto it = last != cache.end() && last->first == sql ? last : cache.find(sql);
+  const LiteralSplit& split = literal_keys.split(sql);
+  std::string_view key = literal_keys.key(sql, split);
+  auto it = last != cache.end() && last->first == key ? last : cache.find(key);
   last = cache.end();
   if (it != cache.end()) {
     Cached& c = it->second;
@@ -484,13 +501,13 @@ int64_t Database::Impl::run_cached(std::string_view sql, const std::vector<jet::
       if (c.bound.kind != BoundStatement::Kind::Query && out && !describe_only)
         throw EngineError(errc::kSyntaxStatement, "The statement returns no rows");
       last = it;
-      return run_bound(c.bound, c.stmt, params, sink, describe_only);
+      return run_bound(c.bound, c.stmt, values_for(params, c.bound, split, sink), sink, describe_only);
     }
     forget(c);
     lru.erase(c.lru);
     cache.erase(it);
   }
-  return run_uncached(sql, params, sink, describe_only);
+  return run_uncached(sql, params, sink, describe_only, split);
 }
 
 ResultSet Database::query(std::string_view sql, const std::vector<jet::Value>& params) {
@@ -593,6 +610,8 @@ void Database::delete_row(const std::string& table, int64_t rowid) {
 }
 
 // ---- stored queries and the schema ----------------------------------------------
+
+size_t Database::cached_statements() const { return impl_->cache.size(); }
 
 bool Database::read_only() const { return sqlite3_db_readonly(impl_->db, "main") == 1; }
 

@@ -151,6 +151,8 @@ class Database {
   /// has the same tables with the same numbers of rows. Fails with 3049 and
   /// the reason otherwise.
   void verify_snapshot(const std::string& copy);
+  /// How many translations the statement cache holds.
+  size_t cached_statements() const;
 
   /// Writes a compacted copy of the closed database `source` into the new
   /// file `destination`, with the same encryption and password.

@@ -14,6 +14,7 @@
 
 #include "engine/binder/binder.h"
 #include "engine/binder/bound.h"
+#include "engine/binder/literal_key.h"
 #include "engine/catalog/catalog.h"
 #include "engine/database.h"
 #include "engine/parser/ast.h"
@@ -55,9 +56,13 @@ struct Database::Impl {
   int64_t run_cached(std::string_view sql, const std::vector<jet::Value>& params, const RowSink* sink,
                      bool describe_only);
   int64_t run_uncached(std::string_view sql, const std::vector<jet::Value>& params, const RowSink* sink,
-                       bool describe_only);
+                       bool describe_only, const LiteralSplit& split);
   int64_t run_bound(const BoundStatement& b, sqlite3_stmt* stmt, const std::vector<jet::Value>& params,
                     const RowSink* sink, bool describe_only);
+  /// The values a cached statement binds: the caller's parameters and the
+  /// statement's hidden literals.
+  const std::vector<jet::Value>& values_for(const std::vector<jet::Value>& params, const BoundStatement& b,
+                                            const LiteralSplit& split, const RowSink* sink);
   int64_t run_select_into(const BoundStatement& b, const std::vector<jet::Value>& params);
   void bind_params(sqlite3_stmt* stmt, const BoundStatement& b, const std::vector<jet::Value>& params);
   sqlite3_stmt* prepare(const std::string& sql);
@@ -89,6 +94,7 @@ struct Database::Impl {
   Cache cache;
   std::list<std::string> lru;
   Cache::iterator last;  // the last statement run
+  LiteralKeys literal_keys;  // texts that differ only in literals share a translation
   int attach_counter = 0;
   bool streaming = false;
   std::string seen_schema_version;  // PRAGMA schema_version when last looked at

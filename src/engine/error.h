@@ -45,6 +45,8 @@ constexpr int kTooLong = 3163;
 constexpr int kConversion = 3421;
 constexpr int kMismatch = 3464;
 constexpr int kNotUpdatable = 3073;
+constexpr int kSubqueryRows = 3354;      // a scalar subquery returned more than one row
+constexpr int kTooComplex = 3360;        // an expression nested or chained too deeply
 constexpr int kEngine = 3000;            // anything else the storage reports
 }  // namespace errc
 

@@ -1,6 +1,10 @@
 // The Jet functions as SQLite sees them: results, result types, errors,
 // FIRST/LAST and the JET collation, on an in-memory database.
 #include "engine/sqlite/functions.h"
+#include "engine/sqlite/function_table.h"
+#include "engine/error.h"
+#include "jet/convert.h"
+#include "test_db.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -423,3 +427,36 @@ TEST(Functions, RegisteredWithTheExpectedArities) {
 }
 
 }  // namespace
+
+namespace mantora::engine {
+namespace {
+
+// The binder and SQLite read one table: every argument count the binder
+// accepts reaches a registered function, and the others are refused by the
+// binder with Access's message.
+TEST(FunctionTable, EveryAcceptedArgumentCountIsRegistered) {
+  testing::TempDir dir;
+  auto db = testing::make_db(dir);
+  for (const JetFunction& f : jet_functions()) {
+    if (!f.name) continue;
+    for (int n = 0; n <= f.max_args + 1; ++n) {
+      std::string sql = std::string("SELECT ") + f.name + "(";
+      for (int i = 0; i < n; ++i) sql += i ? ", 1" : "1";
+      sql += ")";
+      SCOPED_TRACE(sql);
+      try {
+        db->query(sql);
+        EXPECT_TRUE(n >= f.min_args && n <= f.max_args);
+      } catch (const EngineError& e) {
+        std::string what = e.what();
+        EXPECT_EQ(what.find("wrong number of arguments to function"), std::string::npos) << what;
+        EXPECT_EQ(what.find("no such function"), std::string::npos) << what;
+        if (n < f.min_args || n > f.max_args) EXPECT_NE(what.find("Wrong number of arguments used with function"), std::string::npos) << what;
+      }
+    }
+  }
+  EXPECT_EQ(jet::to_text(db->query("SELECT REPLACE('a-b-a', 'a', 'x', 2)").rows.at(0).at(0)), "-b-x");
+}
+
+}  // namespace
+}  // namespace mantora::engine

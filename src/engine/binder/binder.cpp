@@ -18,6 +18,7 @@ using ast::TableRef;
 // ---- FROM ----------------------------------------------------------------
 
 std::string Binder::bind_table_ref(const TableRef& ref, Scope& scope) {
+  DepthGuard guard(*this);
   switch (ref.kind) {
     case TableRef::Kind::Join: {
       std::string left = bind_table_ref(*ref.left, scope);
@@ -98,6 +99,16 @@ BoundSelect Binder::bind_stored_query(const StoredQuery& q, const Scope& scope) 
 
 // ---- SELECT --------------------------------------------------------------
 
+// A number alone in GROUP BY or ORDER BY names a column by its position in
+// SQLite: such a literal keeps its value in the translation.
+Typed Binder::positional(Typed t) {
+  if (t.hidden_slot >= 0) {
+    t.sql = literal_sql(literal_value(t));
+    t.hidden_slot = -1;
+  }
+  return t;
+}
+
 std::string BoundSelect::render(const std::vector<std::string>* item_sql) const {
   std::string sql = "SELECT ";
   if (distinct) sql += "DISTINCT ";
@@ -129,6 +140,12 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
   }
   // Select list, with * expanded. Column names present in several tables of
   // the FROM list are shown as table.column, as Access does.
+  // SQLite reads a select-list expression that repeats a GROUP BY term from
+  // the group; written with separate placeholders they would no longer
+  // match. A grouped SELECT keeps the literals of its select list, GROUP BY,
+  // HAVING and ORDER BY in the translation (its WHERE still hides them).
+  const bool grouped = !s.group_by.empty();
+  keep_literals_ += grouped;
   std::map<std::string, int> column_count;
   for (const ScopeTable& t : scope.tables)
     for (const ScopeColumn& c : t.columns) ++column_count[name_key(c.name)];
@@ -161,10 +178,12 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
     ++expr_number;
     out.items.push_back(std::move(o));
   }
+  keep_literals_ -= grouped;
   if (s.where) out.where = condition_sql(bind_expr(*s.where, scope));
+  keep_literals_ += grouped;
   for (size_t i = 0; i < s.group_by.size(); ++i) {
     if (i) out.group += ", ";
-    out.group += sort_key_sql(bind_expr(*s.group_by[i], scope));
+    out.group += sort_key_sql(positional(bind_expr(*s.group_by[i], scope)));
   }
   if (s.having) out.having = condition_sql(bind_expr(*s.having, scope));
   if (s.union_next) {
@@ -177,9 +196,10 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
   order_scope.outputs = &out.items;
   for (size_t i = 0; i < s.order_by.size(); ++i) {
     if (i) out.order += ", ";
-    out.order += sort_key_sql(bind_expr(*s.order_by[i].expr, order_scope));
+    out.order += sort_key_sql(positional(bind_expr(*s.order_by[i].expr, order_scope)));
     if (s.order_by[i].descending) out.order += " DESC";
   }
+  keep_literals_ -= grouped;
   if (s.top) {
     if (s.top_percent) throw EngineError(errc::kSyntax, "TOP ... PERCENT is not supported");
     out.limit = std::to_string(*s.top);
@@ -226,6 +246,7 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
     throw EngineError(errc::kTableExists, "Table '" + s.into + "' already exists");
   std::string create = "CREATE TABLE " + quote_name(s.into) + " (";
   std::set<std::string> seen;
+  std::vector<std::string> item_sql;  // values checked against their new column's type
   for (size_t i = 0; i < sel.items.size(); ++i) {
     const SelectOutput& o = sel.items[i];
     std::string col = o.name;
@@ -236,6 +257,8 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
     ColumnType ct = output_column_type(o.value);
     if (i) create += ", ";
     create += column_sql(col, ct);
+    bool whole = ct.type == jet::Type::Byte || ct.type == jet::Type::Integer || ct.type == jet::Type::Long;
+    item_sql.push_back(whole && !o.value.is_literal ? store_as(o.value, ct, "column '" + col + "'") : value_sql(o.value));
   }
   b.create_sql.push_back(create + ")");
   for (const SelectOutput& o : sel.items) {
@@ -243,7 +266,7 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
     std::string col = o.value.column.empty() ? o.name : o.value.column;
     for (std::string& sql : keyless_counter_sql(s.into, col)) b.create_sql.push_back(std::move(sql));
   }
-  b.sql = "INSERT INTO " + quote_name(s.into) + " " + sel.render();
+  b.sql = "INSERT INTO " + quote_name(s.into) + " " + sel.render(&item_sql);
   return b;
 }
 
@@ -476,13 +499,16 @@ BoundStatement Binder::bind(const Statement& st) {
     default:
       throw EngineError(errc::kSyntaxStatement, "Not a query or command statement");
   }
+  number_hidden_literals(b);
   b.slots = slots_;
   b.statement_parameters = st.parameter_count;
+  b.consumed_literals.assign(consumed_.begin(), consumed_.end());
   return b;
 }
 
-BoundStatement bind_statement(const ast::Statement& st, Catalog& catalog, const AttachedSchemas& attached) {
-  Binder binder(catalog, attached);
+BoundStatement bind_statement(const ast::Statement& st, Catalog& catalog, const AttachedSchemas& attached,
+                              bool hide_literals) {
+  Binder binder(catalog, attached, hide_literals);
   return binder.bind(st);
 }
 

@@ -25,7 +25,13 @@ namespace mantora::engine {
 /// Maps an external database path (as written) to its attached schema name.
 using AttachedSchemas = std::map<std::string, std::string>;
 
-BoundStatement bind_statement(const ast::Statement& st, Catalog& catalog, const AttachedSchemas& attached);
+/// `hide_literals`: the literals of the statement's own text (numbers,
+/// texts, dates) become hidden placeholders (BoundStatement::literal_slots)
+/// wherever their value does not shape the translation; the others are
+/// listed in consumed_literals. The translation then serves every text
+/// that differs only in the hidden literals.
+BoundStatement bind_statement(const ast::Statement& st, Catalog& catalog, const AttachedSchemas& attached,
+                              bool hide_literals = false);
 
 /// Converts a value as a placeholder of this slot expects it; throws
 /// EngineError(kMismatch / kTooLong) naming the value.

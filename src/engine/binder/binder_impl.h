@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,9 +50,16 @@ std::string convert_sql(const std::string& v, jet::Type from, int from_size, con
 /// SQL literal of a value (already of the wanted type).
 std::string literal_sql(const jet::Value& v);
 
+/// How deeply expressions (a chain of operators counts one level per
+/// operator), joins and subqueries may nest before a statement is refused
+/// (3360): it keeps the binder's recursion within the stack and the
+/// translation within SQLite's own expression depth (1000).
+constexpr int kMaxBindDepth = 400;
+
 class Binder {
  public:
-  Binder(Catalog& catalog, const AttachedSchemas& attached) : catalog_(catalog), attached_(attached) {}
+  Binder(Catalog& catalog, const AttachedSchemas& attached, bool hide_literals = false)
+      : catalog_(catalog), attached_(attached), hide_literals_(hide_literals) {}
   BoundStatement bind(const ast::Statement& st);
 
   // Statements (binder.cpp).
@@ -90,7 +98,9 @@ class Binder {
   Typed bind_aggregate(const ast::Expr& e, const Scope& scope);
   Typed bind_in(const ast::Expr& e, const Scope& scope);
   Typed bind_between(const ast::Expr& e, const Scope& scope);
-  Typed bind_subquery(const ast::Select& s, const Scope& scope);
+  /// A subquery in an expression; `scalar` when its value is used (not the
+  /// list of IN), so that a second row is an error.
+  Typed bind_subquery(const ast::Select& s, const Scope& scope, bool scalar);
   /// Makes the two sides of a comparison comparable (parameters take the
   /// other side's type; text against a date becomes a date; literals
   /// convert now).
@@ -99,12 +109,36 @@ class Binder {
   std::string numeric_sql(const Typed& t);
   std::string text_sql(const Typed& t);
   void expect_slot(int slot, jet::Type type, const std::string& context);
+  /// The value of a literal for a translation that writes it into the SQL:
+  /// a hidden literal's value becomes part of the cache key.
+  const jet::Value& literal_value(const Typed& t);
+  Typed bind_literal(const ast::Expr& e);
+  Typed positional(Typed t);
+  /// Gives the hidden placeholders their final numbers, after every other slot.
+  void number_hidden_literals(BoundStatement& b);
+
+  /// Counts one level of nesting while it lives; throws beyond kMaxBindDepth.
+  class DepthGuard {
+   public:
+    explicit DepthGuard(Binder& b);
+    ~DepthGuard() { --binder_.depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+   private:
+    Binder& binder_;
+  };
 
   Catalog& catalog_;
   const AttachedSchemas& attached_;
   std::vector<ParamSlot> slots_;
   std::vector<std::unique_ptr<std::map<std::string, int>>> stored_params_;
   int stored_depth_ = 0;
+  int depth_ = 0;
+  bool hide_literals_ = false;
+  int keep_literals_ = 0;  // > 0: literals are written into the SQL (and the key)
+  std::vector<std::pair<int, ParamSlot>> hidden_;  // literal ordinal and slot, by hidden number
+  std::set<int> consumed_;                         // literal ordinals written into the SQL
 };
 
 }  // namespace mantora::engine

@@ -7,6 +7,7 @@
 
 #include "engine/binder/binder_impl.h"
 #include "engine/error.h"
+#include "engine/sqlite/function_table.h"
 #include "jet/convert.h"
 #include "jet/dates.h"
 #include "jet/numbers.h"
@@ -26,6 +27,16 @@ bool is_number_type(Type t) {
 }
 bool is_integral_type(Type t) {
   return t == Type::Byte || t == Type::Integer || t == Type::Long || t == Type::Boolean;
+}
+
+// True when every value of the whole-number type `from` fits `to`.
+bool integral_fits(Type from, Type to) {
+  switch (from) {
+    case Type::Byte: return to == Type::Byte || to == Type::Integer || to == Type::Long;
+    case Type::Boolean: case Type::Integer: return to == Type::Integer || to == Type::Long;
+    case Type::Long: return to == Type::Long;
+    default: return false;
+  }
 }
 
 // The wider of two numeric types.
@@ -166,6 +177,63 @@ Value convert_for_slot(const Value& v, const ParamSlot& slot) {
   return c;
 }
 
+// ---- literals ----------------------------------------------------------------
+
+// A hidden literal is written as a marker (NUL, its hidden number, NUL: the
+// statement text never holds NUL) until number_hidden_literals gives it its
+// placeholder number.
+Typed Binder::bind_literal(const Expr& e) {
+  Typed t;
+  t.is_literal = true;
+  t.literal = e.value;
+  t.type = e.value.type() == Type::Null ? Type::Empty : e.value.type();
+  // A stored query's literals are its own text's, not the statement's.
+  if (hide_literals_ && e.literal_ordinal >= 0 && stored_depth_ == 0) {
+    t.literal_ordinal = e.literal_ordinal;
+    if (keep_literals_ > 0) {
+      literal_value(t);  // written into the SQL: part of the key
+      t.literal_ordinal = -1;
+      t.sql = literal_sql(e.value);
+      return t;
+    }
+    t.hidden_slot = static_cast<int>(hidden_.size());
+    hidden_.emplace_back(e.literal_ordinal, ParamSlot{});
+    t.sql = std::string(1, '\0') + std::to_string(t.hidden_slot) + std::string(1, '\0');
+    return t;
+  }
+  t.sql = literal_sql(e.value);
+  return t;
+}
+
+const Value& Binder::literal_value(const Typed& t) {
+  if (t.literal_ordinal >= 0) consumed_.insert(t.literal_ordinal);
+  return t.literal;
+}
+
+void Binder::number_hidden_literals(BoundStatement& b) {
+  if (hidden_.empty()) return;
+  std::map<int, int> number;  // hidden number -> slot index
+  std::string out;
+  out.reserve(b.sql.size());
+  size_t i = 0;
+  while (i < b.sql.size()) {
+    size_t at = b.sql.find('\0', i);
+    if (at == std::string::npos) break;
+    size_t end = b.sql.find('\0', at + 1);
+    int hidden = std::stoi(b.sql.substr(at + 1, end - at - 1));
+    auto [it, added] = number.emplace(hidden, static_cast<int>(slots_.size()));
+    if (added) {
+      slots_.push_back(hidden_[hidden].second);
+      b.literal_slots.push_back(hidden_[hidden].first);
+    }
+    out.append(b.sql, i, at - i);
+    out += "?" + std::to_string(it->second + 1);
+    i = end + 1;
+  }
+  out.append(b.sql, i, std::string::npos);
+  b.sql = std::move(out);
+}
+
 // ---- conversions inside statements ----------------------------------------
 
 void Binder::expect_slot(int slot, Type type, const std::string& context) {
@@ -178,7 +246,7 @@ void Binder::expect_slot(int slot, Type type, const std::string& context) {
 
 std::string Binder::numeric_sql(const Typed& t) {
   if (t.is_literal && t.literal.type() == Type::String)
-    return literal_sql(convert_value(t.literal, Type::Double, "", false));
+    return literal_sql(convert_value(literal_value(t), Type::Double, "", false));
   if (t.slot >= 0) {
     expect_slot(t.slot, Type::Double, "a number");
     return t.sql;
@@ -197,6 +265,15 @@ std::string Binder::text_sql(const Typed& t) {
 }
 
 std::string Binder::store_as(const Typed& t, const ColumnType& target, const std::string& context) {
+  if (t.hidden_slot >= 0) {
+    // Converted and checked when bound, as literal_for_type would now.
+    ParamSlot& s = hidden_[t.hidden_slot].second;
+    s.expected = target.type;
+    s.max_length = target.is_text() ? target.size : 0;
+    s.round_to_integer = true;
+    s.context = context;
+    return t.sql;
+  }
   if (t.is_literal) return literal_for_type(t.literal, target, context);
   if (t.slot >= 0) {
     ParamSlot& s = slots_[t.slot];
@@ -206,7 +283,13 @@ std::string Binder::store_as(const Typed& t, const ColumnType& target, const std
     s.context = context;
     return target.type == Type::Boolean ? "IFNULL(" + t.sql + ", 0)" : t.sql;  // Null stored as False
   }
-  return convert_sql(value_sql(t), t.type, t.size, target);
+  // A computed whole number (not a bare column, which holds values of its
+  // own type) may be beyond the range of the column: it is checked as any
+  // computed number is (error 6, the statement stops and changes nothing).
+  Type from = t.type;
+  bool whole_target = target.type == Type::Byte || target.type == Type::Integer || target.type == Type::Long;
+  if (whole_target && t.column.empty() && is_integral_type(from)) from = Type::Double;
+  return convert_sql(value_sql(t), from, t.size, target);
 }
 
 std::string convert_sql(const std::string& v, Type from, int from_size, const ColumnType& target) {
@@ -226,7 +309,7 @@ std::string convert_sql(const std::string& v, Type from, int from_size, const Co
     case Type::Binary:
       return v;
     case Type::Byte: case Type::Integer: case Type::Long:
-      if (is_integral_type(from) && !(target.type != Type::Long && from == Type::Long)) return v;
+      if (integral_fits(from, target.type)) return v;
       if (target.type == Type::Long) return "jet_clng(" + v + ")";
       if (target.type == Type::Integer) return "jet_cint(" + v + ")";
       return "jet_cbyte(" + v + ")";
@@ -246,20 +329,20 @@ void Binder::harmonize(Typed& l, Typed& r) {
   auto convert_side = [&](Typed& side, const Typed& other) {
     if (other.type == Type::Date && side.type == Type::String) {
       if (side.is_literal) {
-        side.sql = literal_sql(convert_value(side.literal, Type::Date, "a date comparison", false));
+        side.sql = literal_sql(convert_value(literal_value(side), Type::Date, "a date comparison", false));
       } else if (side.slot < 0) {
         side.sql = "jet_todate(" + side.sql + ")";
       }
       side.type = Type::Date;
     } else if (is_number_type(other.type) && side.type == Type::String && side.is_literal) {
-      side.sql = literal_sql(convert_value(side.literal, Type::Double, "a numeric comparison", false));
+      side.sql = literal_sql(convert_value(literal_value(side), Type::Double, "a numeric comparison", false));
       side.type = Type::Double;
     } else if (is_number_type(other.type) && !other.is_literal && side.type == Type::String && side.slot < 0) {
       // Text that reads as a number (the shop's format) compares as that number.
       const std::string x = side.sql;
       side.sql = "(CASE WHEN jet_isnumeric(" + x + ") THEN jet_tonum(" + x + ") ELSE " + x + " END)";
     } else if (other.type == Type::String && side.is_literal && (is_number_type(side.type) || side.type == Type::Date)) {
-      side.sql = quote_text(jet::to_text(side.literal));
+      side.sql = quote_text(jet::to_text(literal_value(side)));
       side.type = Type::String;
     }
   };
@@ -368,7 +451,10 @@ Typed Binder::bind_unary(const Expr& e, const Scope& scope) {
     out.condition = true;
   } else if (e.op == "-") {
     if (a.is_literal && a.literal.is_numeric_type()) {
+      literal_value(a);
       out = a;
+      out.literal_ordinal = -1;
+      out.hidden_slot = -1;
       out.literal = a.literal.type() == Type::Long ? Value::long_(-a.literal.as_int()) : Value::double_(-a.literal.number());
       out.sql = literal_sql(out.literal);
       return out;
@@ -463,7 +549,7 @@ Typed Binder::bind_in(const Expr& e, const Scope& scope) {
   out.condition = true;
   std::string list;
   if (e.select) {
-    Typed sub = bind_subquery(*e.select, scope);
+    Typed sub = bind_subquery(*e.select, scope, false);
     list = sub.sql;
   } else {
     list = "(";
@@ -496,7 +582,7 @@ Typed Binder::bind_between(const Expr& e, const Scope& scope) {
   return out;
 }
 
-Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope) {
+Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope, bool scalar) {
   Scope inner;
   inner.outer = &scope;
   BoundSelect sub = bind_select(s, inner);
@@ -506,6 +592,12 @@ Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope) {
     out.type = sub.items[0].value.type;
     out.size = sub.items[0].value.size;
   }
+  // A scalar subquery that may return several rows reads them through
+  // jet_single, which fails at a second row (3354). One aggregate row
+  // without GROUP BY, or TOP 1, needs no check.
+  bool one_row = (sub.grouped && sub.group.empty() && !sub.union_next) || sub.limit == "1";
+  if (scalar && !one_row && !sub.items.empty())
+    out.sql = "(SELECT jet_single(" + quote_name(sub.items[0].name) + ") FROM " + out.sql + ")";
   return out;
 }
 
@@ -513,89 +605,18 @@ Typed Binder::bind_subquery(const ast::Select& s, const Scope& scope) {
 
 namespace {
 
-enum class Ret { Text, Long, Integer, Byte, Double, Single, Currency, Boolean, Date, FirstArg };
-enum class Args { Any, Text, Number, Date };
-
-struct FunctionInfo {
-  const char* sql;
-  int min_args, max_args;
-  Ret ret;
-  Args args;  // how arguments are passed
-};
-
-const std::map<std::string, FunctionInfo>& functions() {
-  static const std::map<std::string, FunctionInfo> f = {
-      {"UCASE", {"jet_ucase", 1, 1, Ret::Text, Args::Text}},
-      {"LCASE", {"jet_lcase", 1, 1, Ret::Text, Args::Text}},
-      {"MID", {"jet_mid", 2, 3, Ret::Text, Args::Text}},
-      {"LEFT", {"jet_left", 2, 2, Ret::Text, Args::Text}},
-      {"RIGHT", {"jet_right", 2, 2, Ret::Text, Args::Text}},
-      {"TRIM", {"jet_trim", 1, 1, Ret::Text, Args::Text}},
-      {"LTRIM", {"jet_ltrim", 1, 1, Ret::Text, Args::Text}},
-      {"RTRIM", {"jet_rtrim", 1, 1, Ret::Text, Args::Text}},
-      {"LEN", {"jet_len", 1, 1, Ret::Long, Args::Text}},
-      {"SPACE", {"jet_space", 1, 1, Ret::Text, Args::Number}},
-      {"INSTR", {"jet_instr", 2, 4, Ret::Long, Args::Text}},
-      {"REPLACE", {"jet_replace", 3, 3, Ret::Text, Args::Text}},
-      {"STRCOMP", {"jet_strcomp", 2, 3, Ret::Integer, Args::Text}},
-      {"STRING", {"jet_string", 2, 2, Ret::Text, Args::Text}},
-      {"CSTR", {"jet_cstr", 1, 1, Ret::Text, Args::Text}},
-      {"STR", {"jet_str", 1, 1, Ret::Text, Args::Any}},
-      {"VAL", {"jet_val", 1, 1, Ret::Double, Args::Text}},
-      {"CLNG", {"jet_clng", 1, 1, Ret::Long, Args::Any}},
-      {"CINT", {"jet_cint", 1, 1, Ret::Integer, Args::Any}},
-      {"CBYTE", {"jet_cbyte", 1, 1, Ret::Byte, Args::Any}},
-      {"CDBL", {"jet_cdbl", 1, 1, Ret::Double, Args::Any}},
-      {"CSNG", {"jet_csng", 1, 1, Ret::Single, Args::Any}},
-      {"CCUR", {"jet_ccur", 1, 1, Ret::Currency, Args::Any}},
-      {"CBOOL", {"jet_cbool", 1, 1, Ret::Boolean, Args::Any}},
-      {"CDATE", {"jet_cdate", 1, 1, Ret::Date, Args::Any}},
-      {"CVDATE", {"jet_cdate", 1, 1, Ret::Date, Args::Any}},
-      {"DATEVALUE", {"jet_datevalue", 1, 1, Ret::Date, Args::Date}},
-      {"TIMEVALUE", {"jet_timevalue", 1, 1, Ret::Date, Args::Date}},
-      {"ISNUMERIC", {"jet_isnumeric", 1, 1, Ret::Boolean, Args::Any}},
-      {"ISDATE", {"jet_isdate", 1, 1, Ret::Boolean, Args::Any}},
-      {"ISNULL", {"jet_isnull", 1, 1, Ret::Boolean, Args::Any}},
-      {"NZ", {"jet_nz", 1, 2, Ret::FirstArg, Args::Any}},
-      {"ROUND", {"jet_round", 1, 2, Ret::FirstArg, Args::Number}},
-      {"INT", {"jet_int", 1, 1, Ret::FirstArg, Args::Number}},
-      {"FIX", {"jet_fix", 1, 1, Ret::FirstArg, Args::Number}},
-      {"ABS", {"jet_abs", 1, 1, Ret::FirstArg, Args::Number}},
-      {"SGN", {"jet_sgn", 1, 1, Ret::Integer, Args::Number}},
-      {"SQR", {"jet_sqr", 1, 1, Ret::Double, Args::Number}},
-      {"EXP", {"jet_exp", 1, 1, Ret::Double, Args::Number}},
-      {"LOG", {"jet_log", 1, 1, Ret::Double, Args::Number}},
-      {"HOUR", {"jet_hour", 1, 1, Ret::Integer, Args::Date}},
-      {"MINUTE", {"jet_minute", 1, 1, Ret::Integer, Args::Date}},
-      {"SECOND", {"jet_second", 1, 1, Ret::Integer, Args::Date}},
-      {"DAY", {"jet_day", 1, 1, Ret::Integer, Args::Date}},
-      {"MONTH", {"jet_month", 1, 1, Ret::Integer, Args::Date}},
-      {"YEAR", {"jet_year", 1, 1, Ret::Integer, Args::Date}},
-      {"WEEKDAY", {"jet_weekday", 1, 2, Ret::Integer, Args::Date}},
-      {"DATE", {"jet_date", 0, 0, Ret::Date, Args::Any}},
-      {"TIME", {"jet_time", 0, 0, Ret::Date, Args::Any}},
-      {"NOW", {"jet_now", 0, 0, Ret::Date, Args::Any}},
-      {"DATEADD", {"jet_dateadd", 3, 3, Ret::Date, Args::Date}},
-      {"DATEDIFF", {"jet_datediff", 3, 5, Ret::Long, Args::Date}},
-      {"DATEPART", {"jet_datepart", 2, 4, Ret::Integer, Args::Date}},
-      {"DATESERIAL", {"jet_dateserial", 3, 3, Ret::Date, Args::Number}},
-      {"TIMESERIAL", {"jet_timeserial", 3, 3, Ret::Date, Args::Number}},
-  };
-  return f;
-}
-
-Type ret_type(Ret r, const Typed& first) {
+Type result_type(ResultKind r, const Typed& first) {
   switch (r) {
-    case Ret::Text: return Type::String;
-    case Ret::Long: return Type::Long;
-    case Ret::Integer: return Type::Integer;
-    case Ret::Byte: return Type::Byte;
-    case Ret::Double: return Type::Double;
-    case Ret::Single: return Type::Single;
-    case Ret::Currency: return Type::Currency;
-    case Ret::Boolean: return Type::Boolean;
-    case Ret::Date: return Type::Date;
-    case Ret::FirstArg: return first.type == Type::String ? Type::Double : first.type;
+    case ResultKind::Text: return Type::String;
+    case ResultKind::Long: return Type::Long;
+    case ResultKind::Integer: return Type::Integer;
+    case ResultKind::Byte: return Type::Byte;
+    case ResultKind::Double: return Type::Double;
+    case ResultKind::Single: return Type::Single;
+    case ResultKind::Currency: return Type::Currency;
+    case ResultKind::Boolean: return Type::Boolean;
+    case ResultKind::Date: return Type::Date;
+    case ResultKind::FirstArg: return first.type == Type::String ? Type::Double : first.type;
   }
   return Type::Empty;
 }
@@ -663,12 +684,10 @@ Typed Binder::bind_call(const Expr& e, const Scope& scope) {
     out.sql = "(CASE WHEN " + condition_sql(c) + " THEN " + as + " ELSE " + bs + " END)";
     return out;
   }
-  auto it = functions().find(name);
-  if (it == functions().end())
-    throw EngineError(errc::kUnknownFunction, "Undefined function '" + name + "' in expression");
-  const FunctionInfo& f = it->second;
+  const JetFunction* f = find_jet_function(name);
+  if (!f) throw EngineError(errc::kUnknownFunction, "Undefined function '" + name + "' in expression");
   int n = static_cast<int>(e.args.size());
-  if (n < f.min_args || n > f.max_args)
+  if (n < f->min_args || n > f->max_args)
     throw EngineError(errc::kSyntax, "Wrong number of arguments used with function '" + name + "'");
   std::vector<Typed> args;
   for (const auto& a : e.args) {
@@ -676,63 +695,53 @@ Typed Binder::bind_call(const Expr& e, const Scope& scope) {
     args.push_back(bind_expr(*a, scope));
   }
   Typed out;
-  out.type = ret_type(f.ret, args.empty() ? Typed{} : args[0]);
-  std::string sql = std::string(f.sql) + "(";
+  out.type = result_type(f->result, args.empty() ? Typed{} : args[0]);
+  CallArgs call;
   for (size_t i = 0; i < args.size(); ++i) {
     const Typed& a = args[i];
     out.aggregate = out.aggregate || a.aggregate;
+    ArgKind kind = i == 0 ? f->first_arg : f->other_args;
     std::string s;
-    if ((f.args == Args::Text || name == "CSTR") && a.type == Type::Date) {
+    if (kind == ArgKind::Text && a.type == Type::Date) {
       s = text_sql(a);
-    } else if (f.args == Args::Number) {
+    } else if (kind == ArgKind::Number) {
       s = numeric_sql(a);
-    } else if (f.args == Args::Date && a.slot >= 0 && !(i == 0 && (name == "DATEADD" || name == "DATEDIFF" || name == "DATEPART"))) {
+    } else if (kind == ArgKind::Date && a.slot >= 0) {
       expect_slot(a.slot, Type::Date, "a date");
       s = a.sql;
     } else {
       s = value_sql(a);
     }
-    sql += (i ? ", " : "") + s;
+    call.sql.push_back(std::move(s));
+    call.types.push_back(a.type);
   }
+  if (f->bind) f->bind(call);
+  std::string sql = std::string(f->sql_name) + "(";
+  for (size_t i = 0; i < call.sql.size(); ++i) sql += (i ? ", " : "") + call.sql[i];
   out.sql = sql + ")";
   return out;
 }
 
 // ---- dispatch ----------------------------------------------------------------
 
+Binder::DepthGuard::DepthGuard(Binder& b) : binder_(b) {
+  if (++binder_.depth_ > kMaxBindDepth) {
+    --binder_.depth_;
+    throw EngineError(errc::kTooComplex, "Query is too complex: an expression has more than " +
+                                             std::to_string(kMaxBindDepth) +
+                                             " levels of operators, function calls, joins or subqueries");
+  }
+}
+
 Typed Binder::bind_expr(const Expr& e, const Scope& scope) {
+  DepthGuard guard(*this);
   switch (e.kind) {
-    case Expr::Kind::Literal: {
-      Typed t;
-      t.is_literal = true;
-      t.literal = e.value;
-      t.type = e.value.type() == Type::Null ? Type::Empty : e.value.type();
-      t.sql = literal_sql(e.value);
-      return t;
-    }
+    case Expr::Kind::Literal: return bind_literal(e);
     case Expr::Kind::Column: return bind_column(e, scope);
     case Expr::Kind::Param: return bind_param(e);
     case Expr::Kind::Unary: return bind_unary(e, scope);
     case Expr::Kind::Binary: return bind_binary(e, scope);
-    case Expr::Kind::Call:
-      if (e.op == "FORMAT") {
-        if (e.args.empty() || e.args.size() > 2) throw EngineError(errc::kSyntax, "Wrong number of arguments used with function 'FORMAT'");
-        Typed x = bind_expr(*e.args[0], scope);
-        Typed out;
-        out.type = Type::String;
-        out.aggregate = x.aggregate;
-        out.sql = "jet_format(" + value_sql(x);
-        if (e.args.size() == 2) {
-          Typed p = bind_expr(*e.args[1], scope);
-          out.sql += ", " + text_sql(p);
-        } else {
-          out.sql += ", ''";
-        }
-        if (x.type == Type::Date) out.sql += ", 1";
-        out.sql += ")";
-        return out;
-      }
-      return bind_call(e, scope);
+    case Expr::Kind::Call: return bind_call(e, scope);
     case Expr::Kind::In: return bind_in(e, scope);
     case Expr::Kind::Between: return bind_between(e, scope);
     case Expr::Kind::IsNull: {
@@ -744,7 +753,7 @@ Typed Binder::bind_expr(const Expr& e, const Scope& scope) {
       out.aggregate = a.aggregate;
       return out;
     }
-    case Expr::Kind::Subquery: return bind_subquery(*e.select, scope);
+    case Expr::Kind::Subquery: return bind_subquery(*e.select, scope, true);
     case Expr::Kind::Exists: {
       Scope inner;
       inner.outer = &scope;

@@ -35,6 +35,8 @@ struct Typed {
   bool aggregate = false;             // contains an aggregate call
   bool is_literal = false;
   jet::Value literal;                 // when is_literal
+  int literal_ordinal = -1;           // a literal taken out of the text: its ordinal
+  int hidden_slot = -1;               // ... and its hidden placeholder
   int slot = -1;                      // when a bare placeholder
   bool jet_collation = false;         // a bare column declared COLLATE JET
   std::string column;                 // when a bare column: its name

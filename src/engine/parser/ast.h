@@ -38,11 +38,16 @@ struct Expr {
   jet::Value value;       // Literal
   bool negated = false;
   int param_ordinal = -1; // Param: textual position among the statement's placeholders
+  int literal_ordinal = -1;  // Literal written as a number, text or date: its position among
+                             // the statement's literal tokens (see literal_key.h)
   size_t offset = 0;      // where it starts in the text (for messages)
   std::vector<std::unique_ptr<Expr>> args;  // operands / call arguments / list
   std::unique_ptr<Select> select;           // Subquery, Exists, In (subquery)
 
   explicit Expr(Kind k) : kind(k) {}
+  /// Frees the operands without recursion: a chain of thousands of
+  /// operators is a tree that deep.
+  ~Expr();
 };
 using ExprPtr = std::unique_ptr<Expr>;
 

@@ -42,7 +42,11 @@ const std::set<std::string>& reserved_words() {
 
 class Parser {
  public:
-  explicit Parser(std::string_view text) : text_(text), toks_(tokenize(text)) {}
+  explicit Parser(std::string_view text) : text_(text), toks_(tokenize(text)) {
+    literal_ordinals_.reserve(toks_.size());
+    int n = 0;
+    for (const Token& t : toks_) literal_ordinals_.push_back(is_literal_token(t.kind) ? n++ : -1);
+  }
 
   std::unique_ptr<Statement> statement() {
     std::unique_ptr<Statement> st;
@@ -201,7 +205,8 @@ class Parser {
   TableRefPtr table_ref() {
     DepthGuard guard(*this);
     TableRefPtr left = table_primary();
-    for (;;) {
+    for (int joins = 0;; ++joins) {
+      if (joins > kMaxDepth) error("too many joins");
       std::string type;
       if (accept_kw("INNER")) type = "INNER";
       else if (accept_kw("LEFT")) { accept_kw("OUTER"); type = "LEFT"; }
@@ -569,16 +574,15 @@ class Parser {
     switch (t.kind) {
       case TokenKind::Number: {
         auto e = make(Expr::Kind::Literal, at);
-        bool integral = t.text.find_first_of(".eE") == std::string::npos;
-        double d = jet::parse_invariant_number(t.text).value_or(HUGE_VAL);  // '.' whatever the C locale
-        if (integral && d <= 2147483647.0) e->value = jet::Value::long_(static_cast<int64_t>(d));
-        else e->value = jet::Value::double_(d);
+        e->value = number_literal(t.text);
+        e->literal_ordinal = literal_ordinals_[pos_];
         advance();
         return e;
       }
       case TokenKind::String: {
         auto e = make(Expr::Kind::Literal, at);
         e->value = jet::Value::string(t.text);
+        e->literal_ordinal = literal_ordinals_[pos_];
         advance();
         return e;
       }
@@ -587,6 +591,7 @@ class Parser {
         if (!d) error(jet::quoted_for_message("#" + t.text + "#") + " is not a valid date");
         auto e = make(Expr::Kind::Literal, at);
         e->value = jet::Value::date(*d);
+        e->literal_ordinal = literal_ordinals_[pos_];
         advance();
         return e;
       }
@@ -688,6 +693,7 @@ class Parser {
 
   std::string_view text_;
   std::vector<Token> toks_;
+  std::vector<int> literal_ordinals_;  // by token: its literal ordinal, or -1
   size_t pos_ = 0;
   int depth_ = 0;
   int next_param_ = 0;
@@ -696,6 +702,28 @@ class Parser {
 };
 
 }  // namespace
+
+jet::Value number_literal(const std::string& text) {
+  bool integral = text.find_first_of(".eE") == std::string::npos;
+  double d = jet::parse_invariant_number(text).value_or(HUGE_VAL);  // '.' whatever the C locale
+  if (integral && d <= 2147483647.0) return jet::Value::long_(static_cast<int64_t>(d));
+  return jet::Value::double_(d);
+}
+
+ast::Expr::~Expr() {
+  std::vector<ExprPtr> pending;
+  auto take = [&pending](Expr& e) {
+    for (ExprPtr& a : e.args)
+      if (a) pending.push_back(std::move(a));
+    e.args.clear();
+  };
+  take(*this);
+  while (!pending.empty()) {
+    ExprPtr e = std::move(pending.back());
+    pending.pop_back();
+    take(*e);
+  }
+}
 
 std::unique_ptr<ast::Statement> parse(std::string_view text) {
   Parser p(text);

@@ -12,6 +12,7 @@
 #include "jet/dates.h"
 #include "jet/numbers.h"
 #include "jet/text.h"
+#include "engine/sqlite/function_table.h"
 #include "engine/sqlite/functions_common.h"
 
 namespace mantora::engine::jetfn {
@@ -148,8 +149,6 @@ int add_function(sqlite3* db, const char* name, int nargs, Fn fn, bool determini
   int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (deterministic ? SQLITE_DETERMINISTIC : 0);
   return sqlite3_create_function_v2(db, name, nargs, flags, nullptr, fn, nullptr, nullptr, nullptr);
 }
-
-namespace {
 
 // ---------------------------------------------------------------------------
 // Conversions (CSTR, CLNG, ... and the storage helpers)
@@ -351,6 +350,9 @@ void whole_part(sqlite3_context* ctx, int, sqlite3_value** argv) {
 double floor_of(double d) { return std::floor(d); }
 double trunc_of(double d) { return std::trunc(d); }
 
+void fn_int(sqlite3_context* ctx, int argc, sqlite3_value** argv) { whole_part<floor_of>(ctx, argc, argv); }
+void fn_fix(sqlite3_context* ctx, int argc, sqlite3_value** argv) { whole_part<trunc_of>(ctx, argc, argv); }
+
 void fn_abs(sqlite3_context* ctx, int, sqlite3_value** argv) {
   switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL: return sqlite3_result_null(ctx);
@@ -428,6 +430,8 @@ void fn_cat(sqlite3_context* ctx, int, sqlite3_value** argv) {
   b.set(argv[1]);
   size_t n = a.n + b.n;
   if (n == 0) return sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+  if (n > static_cast<size_t>(sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1)))
+    fail(7, "Out of memory: a text of " + std::to_string(n) + " bytes is too long");
   char* out = static_cast<char*>(sqlite3_malloc64(n + 1));
   if (!out) return sqlite3_result_error_nomem(ctx);
   if (a.n) std::memcpy(out, a.p, a.n);
@@ -595,6 +599,17 @@ void last_step(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (!k->value) sqlite3_result_error_nomem(ctx);
 }
 
+// The value of a scalar subquery: its one row, NULL for none, error 3354
+// at a second row (the statement stops there).
+void single_step(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto* k = static_cast<Kept*>(sqlite3_aggregate_context(ctx, sizeof(Kept)));
+  if (!k) return sqlite3_result_error_nomem(ctx);
+  if (k->seen) return report(ctx, 3354, "At most one record can be returned by this subquery");
+  k->seen = 1;
+  k->value = sqlite3_value_dup(argv[0]);
+  if (!k->value) sqlite3_result_error_nomem(ctx);
+}
+
 void kept_final(sqlite3_context* ctx) {
   auto* k = static_cast<Kept*>(sqlite3_aggregate_context(ctx, 0));
   if (k && k->value) {
@@ -611,58 +626,6 @@ int jet_collate(void*, int n1, const void* a, int n2, const void* b) {
                       std::string_view(static_cast<const char*>(b), static_cast<size_t>(n2)));
 }
 
-struct Entry {
-  const char* name;
-  int nargs;
-  Fn fn;
-};
-
-const Entry kFunctions[] = {
-    {"jet_cstr", 1, guarded<fn_cstr>},
-    {"jet_clng", 1, guarded<fn_clng>},
-    {"jet_cint", 1, guarded<fn_cint>},
-    {"jet_cbyte", 1, guarded<fn_cbyte>},
-    {"jet_cdbl", 1, guarded<fn_cdbl>},
-    {"jet_csng", 1, guarded<fn_csng>},
-    {"jet_ccur", 1, guarded<fn_ccur>},
-    {"jet_cbool", 1, guarded<fn_cbool>},
-    {"jet_cdate", 1, guarded<fn_cdate>},
-    {"jet_datevalue", 1, guarded<fn_datevalue>},
-    {"jet_timevalue", 1, guarded<fn_timevalue>},
-    {"jet_val", 1, guarded<fn_val>},
-    {"jet_str", 1, guarded<fn_str>},
-    {"jet_isnumeric", 1, guarded<fn_isnumeric>},
-    {"jet_isdate", 1, guarded<fn_isdate>},
-    {"jet_isnull", 1, guarded<fn_isnull>},
-    {"jet_nz", 1, guarded<fn_nz>},
-    {"jet_nz", 2, guarded<fn_nz>},
-    {"jet_format", 1, guarded<fn_format>},
-    {"jet_format", 2, guarded<fn_format>},
-    {"jet_format", 3, guarded<fn_format>},
-    {"jet_round", 1, guarded<fn_round>},
-    {"jet_round", 2, guarded<fn_round>},
-    {"jet_int", 1, guarded<whole_part<floor_of>>},
-    {"jet_fix", 1, guarded<whole_part<trunc_of>>},
-    {"jet_abs", 1, guarded<fn_abs>},
-    {"jet_sgn", 1, guarded<fn_sgn>},
-    {"jet_sqr", 1, guarded<fn_sqr>},
-    {"jet_exp", 1, guarded<fn_exp>},
-    {"jet_log", 1, guarded<fn_log>},
-    {"jet_cat", 2, guarded<fn_cat>},
-    {"jet_dtext", 1, guarded<fn_dtext>},
-    {"jet_div", 2, guarded<fn_div>},
-    {"jet_idiv", 2, guarded<fn_idiv>},
-    {"jet_mod", 2, guarded<fn_mod>},
-    {"jet_pow", 2, guarded<fn_pow>},
-    {"jet_like", 2, guarded<fn_like>},
-    {"jet_todate", 1, guarded<fn_todate>},
-    {"jet_tonum", 1, guarded<fn_tonum>},
-    {"jet_totext", 1, guarded<fn_totext>},
-    {"jet_totext", 2, guarded<fn_totext>},
-    {"jet_tobool", 1, guarded<fn_tobool>},
-};
-
-}  // namespace
 }  // namespace mantora::engine::jetfn
 
 namespace mantora::engine {
@@ -671,18 +634,19 @@ int register_jet_functions(sqlite3* db) {
   using namespace jetfn;
   int rc = sqlite3_create_collation_v2(db, "JET", SQLITE_UTF8, nullptr, jet_collate, nullptr);
   if (rc != SQLITE_OK) return rc;
-  for (const Entry& e : kFunctions) {
-    rc = add_function(db, e.name, e.nargs, e.fn);
-    if (rc != SQLITE_OK) return rc;
+  for (const JetFunction& f : jet_functions()) {
+    for (int n = f.min_args; n <= f.max_args + f.hidden_args; ++n) {
+      rc = add_function(db, f.sql_name, n, f.impl, f.deterministic);
+      if (rc != SQLITE_OK) return rc;
+    }
   }
   const int agg_flags = SQLITE_UTF8 | SQLITE_INNOCUOUS;
   rc = sqlite3_create_function_v2(db, "jet_first", 1, agg_flags, nullptr, nullptr, first_step, kept_final, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_function_v2(db, "jet_last", 1, agg_flags, nullptr, nullptr, last_step, kept_final, nullptr);
   if (rc != SQLITE_OK) return rc;
-  rc = register_text_functions(db);
-  if (rc != SQLITE_OK) return rc;
-  return register_date_functions(db);
+  rc = sqlite3_create_function_v2(db, "jet_single", 1, agg_flags, nullptr, nullptr, single_step, kept_final, nullptr);
+  return rc;
 }
 
 }  // namespace mantora::engine

@@ -10,15 +10,20 @@
 //
 // Collation "JET": jet::compare_text (case- and accent-insensitive).
 //
-// Scalar functions (Access name -> SQL name, same arguments in same order):
+// Scalar functions (Access name -> SQL name, same arguments in same order).
+// Their Access names, argument counts and kinds, result types and
+// implementations are rows of the one Jet function table
+// (function_table.h), which both the binder and the registration read:
 //   IIF is rewritten to CASE by the translator and not registered.
 //   UCASE jet_ucase(s)          LCASE jet_lcase(s)       LEN jet_len(s)
 //   MID jet_mid(s, start[, n])  LEFT jet_left(s, n)      RIGHT jet_right(s, n)
 //   TRIM/LTRIM/RTRIM jet_trim/jet_ltrim/jet_rtrim(s)     SPACE jet_space(n)
-//   INSTR jet_instr([start,] s, find[, compare])         REPLACE jet_replace(s, f, r)
+//   INSTR jet_instr([start,] s, find[, compare])
+//   REPLACE jet_replace(s, f, r[, start[, count[, compare]]])
 //   STRCOMP jet_strcomp(a, b[, compare])   STRING jet_string(n, ch)
 //       (compare: 0 binary, 1 text; text is the default, as in Access
-//       queries. REPLACE also takes VB's start, count and compare.)
+//       queries.) Text results longer than SQLite's text limit fail with
+//       error 7 before they are built.
 //   CSTR jet_cstr(x)   CLNG jet_clng(x)   CINT jet_cint(x)   CDBL jet_cdbl(x)
 //   CSNG jet_csng(x)   CCUR jet_ccur(x)   CBYTE jet_cbyte(x) CBOOL jet_cbool(x)
 //   CDATE jet_cdate(x) CVDATE jet_cdate(x)  DATEVALUE jet_datevalue(x)
@@ -65,14 +70,17 @@
 //                       value when it is longer.
 //   jet_tobool(x)       into a yes/no: non-zero -> -1, zero -> 0.
 //
-// Aggregates: jet_first(x), jet_last(x) (FIRST, LAST).
+// Aggregates: jet_first(x), jet_last(x) (FIRST, LAST); jet_single(x), the
+// value of a scalar subquery: its one row's, NULL without rows, error 3354
+// at a second row.
 #pragma once
 
 struct sqlite3;
 
 namespace mantora::engine {
 
-/// Registers the collation and every function above on a connection.
+/// Registers the collation, every row of the Jet function table (for each
+/// argument count the binder can write) and the aggregates on a connection.
 /// Returns an SQLite result code.
 int register_jet_functions(sqlite3* db);
 

@@ -87,10 +87,79 @@ int weekday_of_day(int64_t day);
 /// Floor division for possibly negative numerators.
 inline int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-// Registration of each group of functions (functions_text.cpp,
-// functions_dates.cpp, functions.cpp).
-int register_text_functions(sqlite3* db);
-int register_date_functions(sqlite3* db);
+// The implementations, listed with their names and arguments in the Jet
+// function table (function_table.cpp).
+// functions.cpp
+void fn_cstr(sqlite3_context*, int, sqlite3_value**);
+void fn_clng(sqlite3_context*, int, sqlite3_value**);
+void fn_cint(sqlite3_context*, int, sqlite3_value**);
+void fn_cbyte(sqlite3_context*, int, sqlite3_value**);
+void fn_cdbl(sqlite3_context*, int, sqlite3_value**);
+void fn_csng(sqlite3_context*, int, sqlite3_value**);
+void fn_ccur(sqlite3_context*, int, sqlite3_value**);
+void fn_cbool(sqlite3_context*, int, sqlite3_value**);
+void fn_cdate(sqlite3_context*, int, sqlite3_value**);
+void fn_datevalue(sqlite3_context*, int, sqlite3_value**);
+void fn_timevalue(sqlite3_context*, int, sqlite3_value**);
+void fn_val(sqlite3_context*, int, sqlite3_value**);
+void fn_str(sqlite3_context*, int, sqlite3_value**);
+void fn_isnumeric(sqlite3_context*, int, sqlite3_value**);
+void fn_isdate(sqlite3_context*, int, sqlite3_value**);
+void fn_isnull(sqlite3_context*, int, sqlite3_value**);
+void fn_nz(sqlite3_context*, int, sqlite3_value**);
+void fn_format(sqlite3_context*, int, sqlite3_value**);
+void fn_round(sqlite3_context*, int, sqlite3_value**);
+void fn_int(sqlite3_context*, int, sqlite3_value**);
+void fn_fix(sqlite3_context*, int, sqlite3_value**);
+void fn_abs(sqlite3_context*, int, sqlite3_value**);
+void fn_sgn(sqlite3_context*, int, sqlite3_value**);
+void fn_sqr(sqlite3_context*, int, sqlite3_value**);
+void fn_exp(sqlite3_context*, int, sqlite3_value**);
+void fn_log(sqlite3_context*, int, sqlite3_value**);
+void fn_cat(sqlite3_context*, int, sqlite3_value**);
+void fn_dtext(sqlite3_context*, int, sqlite3_value**);
+void fn_div(sqlite3_context*, int, sqlite3_value**);
+void fn_idiv(sqlite3_context*, int, sqlite3_value**);
+void fn_mod(sqlite3_context*, int, sqlite3_value**);
+void fn_pow(sqlite3_context*, int, sqlite3_value**);
+void fn_like(sqlite3_context*, int, sqlite3_value**);
+void fn_todate(sqlite3_context*, int, sqlite3_value**);
+void fn_tonum(sqlite3_context*, int, sqlite3_value**);
+void fn_totext(sqlite3_context*, int, sqlite3_value**);
+void fn_tobool(sqlite3_context*, int, sqlite3_value**);
+
+// functions_text.cpp
+void fn_ucase(sqlite3_context*, int, sqlite3_value**);
+void fn_lcase(sqlite3_context*, int, sqlite3_value**);
+void fn_len(sqlite3_context*, int, sqlite3_value**);
+void fn_mid(sqlite3_context*, int, sqlite3_value**);
+void fn_left(sqlite3_context*, int, sqlite3_value**);
+void fn_right(sqlite3_context*, int, sqlite3_value**);
+void fn_trim(sqlite3_context*, int, sqlite3_value**);
+void fn_ltrim(sqlite3_context*, int, sqlite3_value**);
+void fn_rtrim(sqlite3_context*, int, sqlite3_value**);
+void fn_space(sqlite3_context*, int, sqlite3_value**);
+void fn_string(sqlite3_context*, int, sqlite3_value**);
+void fn_instr(sqlite3_context*, int, sqlite3_value**);
+void fn_replace(sqlite3_context*, int, sqlite3_value**);
+void fn_strcomp(sqlite3_context*, int, sqlite3_value**);
+
+// functions_dates.cpp
+void fn_hour(sqlite3_context*, int, sqlite3_value**);
+void fn_minute(sqlite3_context*, int, sqlite3_value**);
+void fn_second(sqlite3_context*, int, sqlite3_value**);
+void fn_day(sqlite3_context*, int, sqlite3_value**);
+void fn_month(sqlite3_context*, int, sqlite3_value**);
+void fn_year(sqlite3_context*, int, sqlite3_value**);
+void fn_weekday(sqlite3_context*, int, sqlite3_value**);
+void fn_date(sqlite3_context*, int, sqlite3_value**);
+void fn_time(sqlite3_context*, int, sqlite3_value**);
+void fn_now(sqlite3_context*, int, sqlite3_value**);
+void fn_dateadd(sqlite3_context*, int, sqlite3_value**);
+void fn_datediff(sqlite3_context*, int, sqlite3_value**);
+void fn_datepart(sqlite3_context*, int, sqlite3_value**);
+void fn_dateserial(sqlite3_context*, int, sqlite3_value**);
+void fn_timeserial(sqlite3_context*, int, sqlite3_value**);
 
 /// Registers one scalar function with the common flags.
 int add_function(sqlite3* db, const char* name, int nargs, Fn fn, bool deterministic = true);

@@ -12,7 +12,6 @@ namespace mantora::engine::jetfn {
 
 using namespace mantora::jet;
 
-namespace {
 
 enum class Interval { Year, Quarter, Month, DayOfYear, Day, Weekday, Week, Hour, Minute, Second };
 
@@ -60,6 +59,13 @@ void fn_part(sqlite3_context* ctx, int, sqlite3_value** argv) {
   DateParts p = date_parts(arg_date(argv[0]));
   sqlite3_result_int64(ctx, p.*Field);
 }
+
+void fn_hour(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fn_part<&DateParts::hour>(ctx, argc, argv); }
+void fn_minute(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fn_part<&DateParts::minute>(ctx, argc, argv); }
+void fn_second(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fn_part<&DateParts::second>(ctx, argc, argv); }
+void fn_day(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fn_part<&DateParts::day>(ctx, argc, argv); }
+void fn_month(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fn_part<&DateParts::month>(ctx, argc, argv); }
+void fn_year(sqlite3_context* ctx, int argc, sqlite3_value** argv) { fn_part<&DateParts::year>(ctx, argc, argv); }
 
 void fn_weekday(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (is_null(argv[0])) return sqlite3_result_null(ctx);
@@ -221,44 +227,6 @@ void fn_timeserial(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (null_result_if_any_null(ctx, argc, argv)) return;
   int64_t h = arg_long(argv[0]), n = arg_long(argv[1]), s = arg_long(argv[2]);
   sqlite3_result_double(ctx, seconds_date(h * 3600 + n * 60 + s));
-}
-
-}  // namespace
-
-int register_date_functions(sqlite3* db) {
-  struct Entry {
-    const char* name;
-    int nargs;
-    Fn fn;
-    bool deterministic;
-  };
-  static const Entry kDates[] = {
-      {"jet_hour", 1, guarded<fn_part<&DateParts::hour>>, true},
-      {"jet_minute", 1, guarded<fn_part<&DateParts::minute>>, true},
-      {"jet_second", 1, guarded<fn_part<&DateParts::second>>, true},
-      {"jet_day", 1, guarded<fn_part<&DateParts::day>>, true},
-      {"jet_month", 1, guarded<fn_part<&DateParts::month>>, true},
-      {"jet_year", 1, guarded<fn_part<&DateParts::year>>, true},
-      {"jet_weekday", 1, guarded<fn_weekday>, true},
-      {"jet_weekday", 2, guarded<fn_weekday>, true},
-      {"jet_date", 0, guarded<fn_date>, false},
-      {"jet_time", 0, guarded<fn_time>, false},
-      {"jet_now", 0, guarded<fn_now>, false},
-      {"jet_dateadd", 3, guarded<fn_dateadd>, true},
-      {"jet_datediff", 3, guarded<fn_datediff>, true},
-      {"jet_datediff", 4, guarded<fn_datediff>, true},
-      {"jet_datediff", 5, guarded<fn_datediff>, true},
-      {"jet_datepart", 2, guarded<fn_datepart>, true},
-      {"jet_datepart", 3, guarded<fn_datepart>, true},
-      {"jet_datepart", 4, guarded<fn_datepart>, true},
-      {"jet_dateserial", 3, guarded<fn_dateserial>, true},
-      {"jet_timeserial", 3, guarded<fn_timeserial>, true},
-  };
-  for (const Entry& e : kDates) {
-    int rc = add_function(db, e.name, e.nargs, e.fn, e.deterministic);
-    if (rc != SQLITE_OK) return rc;
-  }
-  return SQLITE_OK;
 }
 
 }  // namespace mantora::engine::jetfn

@@ -11,7 +11,6 @@ namespace mantora::engine::jetfn {
 
 using namespace mantora::jet;
 
-namespace {
 
 bool is_ascii(std::string_view s) {
   for (char c : s)
@@ -54,13 +53,15 @@ size_t text_match_at(std::string_view s, size_t at, const std::string& folded_fi
 }
 
 // First match of `find` in `s` at or after byte `from` (a character start);
-// returns its byte offset and length, or npos.
-size_t find_text(std::string_view s, std::string_view find, size_t from, bool text_compare, size_t& match_len) {
+// returns its byte offset and length, or npos. `ascii`: both texts are
+// ASCII (the caller checks once, not at every match).
+size_t find_text(std::string_view s, std::string_view find, size_t from, bool text_compare, bool ascii,
+                 size_t& match_len) {
   if (!text_compare) {
     match_len = find.size();
     return s.find(find, from);
   }
-  if (is_ascii(s) && is_ascii(find)) {
+  if (ascii) {
     match_len = find.size();
     auto eq = [](char a, char b) {
       if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 32);
@@ -143,7 +144,7 @@ void fn_right(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // VB's Trim family removes spaces only (not tabs or line breaks).
 template <bool Left, bool Right>
-void fn_trim(sqlite3_context* ctx, int, sqlite3_value** argv) {
+void trim_spaces(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (is_null(argv[0])) return sqlite3_result_null(ctx);
   std::string buf;
   std::string_view s = arg_text(argv[0], buf);
@@ -151,6 +152,10 @@ void fn_trim(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (Right) while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   result_text(ctx, s);
 }
+
+void fn_trim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trim_spaces<true, true>(ctx, argc, argv); }
+void fn_ltrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trim_spaces<true, false>(ctx, argc, argv); }
+void fn_rtrim(sqlite3_context* ctx, int argc, sqlite3_value** argv) { trim_spaces<false, true>(ctx, argc, argv); }
 
 void check_size(sqlite3_context* ctx, int64_t bytes) {
   int limit = sqlite3_limit(sqlite3_context_db_handle(ctx), SQLITE_LIMIT_LENGTH, -1);
@@ -219,12 +224,15 @@ void fn_instr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (s.empty() || static_cast<size_t>(start) > len) return sqlite3_result_int64(ctx, 0);
   if (f.empty()) return sqlite3_result_int64(ctx, start);
   size_t match_len;
-  size_t at = find_text(s, f, byte_offset(s, static_cast<size_t>(start - 1)), text_compare, match_len);
+  size_t at = find_text(s, f, byte_offset(s, static_cast<size_t>(start - 1)), text_compare, is_ascii(s) && is_ascii(f),
+                        match_len);
   sqlite3_result_int64(ctx, at == std::string_view::npos ? 0 : static_cast<int64_t>(chars_before(s, at)) + 1);
 }
 
 // REPLACE(s, find, with[, start[, count[, compare]]]): like VB, the result
-// begins at `start`; count -1 replaces every occurrence.
+// begins at `start`; count -1 replaces every occurrence. The matches are
+// found first and the size of the result checked before it is built, so a
+// result beyond the text limit fails at once instead of filling memory.
 void fn_replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (null_result_if_any_null(ctx, argc, argv)) return;
   int64_t start = argc > 3 ? arg_long(argv[3]) : 1;
@@ -236,17 +244,30 @@ void fn_replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   std::string_view s = arg_text(argv[0], b1), f = arg_text(argv[1], b2), r = arg_text(argv[2], b3);
   s = s.substr(byte_offset(s, static_cast<size_t>(start - 1)));
   if (f.empty() || count == 0) return result_text(ctx, s);
-  std::string out;
-  out.reserve(s.size());
-  size_t pos = 0;
-  while (count != 0) {
+  const bool ascii = is_ascii(s) && is_ascii(f);
+  // First pass: the size of the result; second pass: the result.
+  int64_t size = static_cast<int64_t>(s.size());
+  int64_t left = count;
+  for (size_t pos = 0; left != 0;) {
     size_t match_len;
-    size_t at = find_text(s, f, pos, text_compare, match_len);
+    size_t at = find_text(s, f, pos, text_compare, ascii, match_len);
+    if (at == std::string_view::npos) break;
+    size += static_cast<int64_t>(r.size()) - static_cast<int64_t>(match_len);
+    check_size(ctx, size);
+    pos = at + match_len;
+    if (left > 0) --left;
+  }
+  std::string out;
+  out.reserve(static_cast<size_t>(size));
+  size_t pos = 0;
+  for (left = count; left != 0;) {
+    size_t match_len;
+    size_t at = find_text(s, f, pos, text_compare, ascii, match_len);
     if (at == std::string_view::npos) break;
     out.append(s.substr(pos, at - pos));
     out.append(r);
     pos = at + match_len;
-    if (count > 0) --count;
+    if (left > 0) --left;
   }
   out.append(s.substr(pos));
   result_text(ctx, out);
@@ -259,44 +280,6 @@ void fn_strcomp(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   std::string_view a = arg_text(argv[0], b1), b = arg_text(argv[1], b2);
   int c = text_compare ? compare_text(a, b) : a.compare(b);
   sqlite3_result_int64(ctx, c < 0 ? -1 : c > 0 ? 1 : 0);
-}
-
-}  // namespace
-
-int register_text_functions(sqlite3* db) {
-  struct Entry {
-    const char* name;
-    int nargs;
-    Fn fn;
-  };
-  static const Entry kText[] = {
-      {"jet_ucase", 1, guarded<fn_ucase>},
-      {"jet_lcase", 1, guarded<fn_lcase>},
-      {"jet_len", 1, guarded<fn_len>},
-      {"jet_mid", 2, guarded<fn_mid>},
-      {"jet_mid", 3, guarded<fn_mid>},
-      {"jet_left", 2, guarded<fn_left>},
-      {"jet_right", 2, guarded<fn_right>},
-      {"jet_trim", 1, guarded<fn_trim<true, true>>},
-      {"jet_ltrim", 1, guarded<fn_trim<true, false>>},
-      {"jet_rtrim", 1, guarded<fn_trim<false, true>>},
-      {"jet_space", 1, guarded<fn_space>},
-      {"jet_string", 2, guarded<fn_string>},
-      {"jet_instr", 2, guarded<fn_instr>},
-      {"jet_instr", 3, guarded<fn_instr>},
-      {"jet_instr", 4, guarded<fn_instr>},
-      {"jet_replace", 3, guarded<fn_replace>},
-      {"jet_replace", 4, guarded<fn_replace>},
-      {"jet_replace", 5, guarded<fn_replace>},
-      {"jet_replace", 6, guarded<fn_replace>},
-      {"jet_strcomp", 2, guarded<fn_strcomp>},
-      {"jet_strcomp", 3, guarded<fn_strcomp>},
-  };
-  for (const Entry& e : kText) {
-    int rc = add_function(db, e.name, e.nargs, e.fn);
-    if (rc != SQLITE_OK) return rc;
-  }
-  return SQLITE_OK;
 }
 
 }  // namespace mantora::engine::jetfn
