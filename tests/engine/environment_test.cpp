@@ -11,14 +11,7 @@ namespace {
 using jet::Value;
 using testing::TempDir;
 
-EngineError error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EngineError& e) {
-    return e;
-  }
-  return EngineError(0, "no error");
-}
+using testing::error_of;
 
 TEST(Environment, OnlyMachineFailuresAreEnvironmental) {
   struct Case { int number; bool environmental; };

@@ -21,14 +21,7 @@ std::string head16(const std::string& path) {
   return std::string(buf, 16);
 }
 
-int error_number(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EngineError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::error_number;
 
 TEST(Files, EncryptedFileNeedsItsPassword) {
   TempDir dir;

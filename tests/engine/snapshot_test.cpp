@@ -13,14 +13,7 @@ namespace {
 using jet::Value;
 using testing::TempDir;
 
-EngineError error_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EngineError& e) {
-    return e;
-  }
-  return EngineError(0, "no error");
-}
+using testing::error_of;
 
 // An encrypted database left open with its last writes still in the log.
 std::unique_ptr<Database> open_busy_database(const TempDir& dir) {

@@ -12,14 +12,7 @@ namespace {
 using jet::Value;
 using testing::TempDir;
 
-int error_number(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EngineError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testing::error_number;
 
 class Steps : public ::testing::Test {
  protected:

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/database.h"
+#include "engine/error.h"
 
 namespace mantora::engine::testing {
 
@@ -28,5 +30,18 @@ inline std::unique_ptr<Database> make_db(const TempDir& dir, const std::string& 
                                          const std::string& password = "") {
   return Database::create(dir.file(name), password);
 }
+
+/// The error `f` fails with, or an error numbered 0 when it does not fail.
+inline EngineError error_of(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EngineError& e) {
+    return e;
+  }
+  return EngineError(0, "no error");
+}
+
+/// The number of the error `f` fails with, or 0.
+inline int error_number(const std::function<void()>& f) { return error_of(f).number(); }
 
 }  // namespace mantora::engine::testing
