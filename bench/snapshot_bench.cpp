@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     db = posdb::create_database(path, options.shape);
     posdb::write_demo(*db, options);
   } else {
-    db = engine::Database::open(path, posdb::is_accdb(path) ? engine::kDatabasePassword : "");
+    db = engine::Database::open(path, engine::password_for_name(path));
   }
   db->execute("INSERT INTO congen (IdMesa) VALUES ('snapshot_bench')");
   std::string copy = (dir / "copia.accdb").string();

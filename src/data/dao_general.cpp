@@ -28,9 +28,7 @@ void DAO_General::AbrirConexion(const std::string& path) {
   db_.reset();        // the previous connection object is simply dropped
   ruta_ = path;
   std::string name = startup_file_name_ ? startup_file_name_() : "";
-  std::string tail = name.size() >= 5 ? name.substr(name.size() - 5) : name;
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (tail == "ACCDB") {
+  if (engine::is_accdb_name(name)) {
     provider_ = "Microsoft.ACE.OLEDB.12.0";
     connection_text_ = "Data Source=" + ruta_ + ";JET OLEDB:Database Password=" + engine::kDatabasePassword;
   } else {

@@ -611,6 +611,10 @@ void Database::delete_row(const std::string& table, int64_t rowid) {
 
 // ---- stored queries and the schema ----------------------------------------------
 
+bool is_accdb_name(const std::string& name) {
+  return name.size() >= 5 && jet::name_key(std::string_view(name).substr(name.size() - 5)) == "ACCDB";
+}
+
 size_t Database::cached_statements() const { return impl_->cache.size(); }
 
 bool Database::read_only() const { return sqlite3_db_readonly(impl_->db, "main") == 1; }

@@ -171,4 +171,13 @@ class Database {
 /// The database password of the point-of-sale files (.accdb).
 inline constexpr const char* kDatabasePassword = "Cl4v3S3gur4Bases!";
 
+/// True when a file name ends in "accdb" (any letter case): the point-of-sale
+/// files that the ACE provider opens, encrypted with kDatabasePassword; any
+/// other name is a plain Jet file.
+bool is_accdb_name(const std::string& name);
+/// The password a point-of-sale file of that name is opened with.
+inline std::string password_for_name(const std::string& name) {
+  return is_accdb_name(name) ? kDatabasePassword : "";
+}
+
 }  // namespace mantora::engine

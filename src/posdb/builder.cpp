@@ -49,21 +49,14 @@ void create_schema(engine::Database& db, Shape shape) {
   }
 }
 
-bool is_accdb(const std::string& path) {
-  if (path.size() < 5) return false;
-  std::string tail = path.substr(path.size() - 5);
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail == "ACCDB";
-}
-
 std::unique_ptr<engine::Database> create_database(const std::string& path, Shape shape) {
-  auto db = engine::Database::create(path, is_accdb(path) ? engine::kDatabasePassword : "");
+  auto db = engine::Database::create(path, engine::password_for_name(path));
   create_schema(*db, shape);
   return db;
 }
 
 std::unique_ptr<engine::Database> open_database(const std::string& path) {
-  return engine::Database::open(path, is_accdb(path) ? engine::kDatabasePassword : "");
+  return engine::Database::open(path, engine::password_for_name(path));
 }
 
 }  // namespace mantora::posdb

@@ -17,10 +17,6 @@ std::string create_index_sql(const TableDef& table, const IndexDef& index);
 /// Creates every table and index of `shape` and saves the stored queries.
 void create_schema(engine::Database& db, Shape shape);
 
-/// True when the file name ends in "accdb", in any letter case: such files
-/// carry the database password.
-bool is_accdb(const std::string& path);
-
 /// Creates a new database file at `path` (which must not exist) with the
 /// schema of `shape`: encrypted with kDatabasePassword for an .accdb name,
 /// plain otherwise.

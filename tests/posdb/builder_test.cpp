@@ -34,7 +34,7 @@ TEST(Builder, FileNamesEndingInAccdbAreEncryptedInAnyLetterCase) {
   Fixture folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(is_accdb(c.name), c.encrypted);
+    EXPECT_EQ(engine::is_accdb_name(c.name), c.encrypted);
     std::string path = folder.file(c.name);
     {
       auto db = create_database(path, Shape::Current);

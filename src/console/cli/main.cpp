@@ -247,7 +247,7 @@ int run_demo_db(const std::vector<std::string>& args) {
     std::filesystem::remove(path + "-shm", ignored);
     throw;
   }
-  bool encrypted = mantora::posdb::is_accdb(path);
+  bool encrypted = mantora::engine::is_accdb_name(path);
   std::cout << "wrote " << path << "\n"
             << "  encryption: " << (encrypted ? "yes (the point-of-sale database password)" : "none (plain file)") << "\n"
             << "  schema: " << (options.shape == mantora::posdb::Shape::Old ? "old" : "current") << "\n"
