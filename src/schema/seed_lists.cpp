@@ -4,7 +4,7 @@
 #include <cctype>
 #include <limits>
 
-#include "jet/numbers.h"
+#include "jet/convert.h"
 
 namespace mantora::schema {
 
@@ -87,9 +87,22 @@ std::optional<int32_t> SeedLists::invoice_number(const data::Variant& text) {
   return static_cast<int32_t>(n);
 }
 
+std::string SeedLists::return_line_statement(const data::Variant& cantidad, const std::string& mesero) {
+  const std::string q = jet::to_invariant_text(cantidad.value());
+  return "insert into congen (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, "
+         "Concepto, ok, idproducto, detalle, detalle1, Detalle2, Imp, TDC, TDM, CodigoAB, Impx, BImp, ImpVr, Tercero, "
+         "Usuario, CodigoC, CantidadRegistro, MedidaRegistro, Documento, Referido) select top 1 IdMesa, NombreProducto, " +
+         q + ", (Valor / CANTIDAD) * " + q + ", Fecha, Hora, '" + data::DAO_General::ValidarSql(mesero) +
+         "', Especie, Estado, IdFactura, 'Devolucion', ok, idproducto, detalle, detalle1, Detalle2, [Imp], TDC, TDM, "
+         "CodigoAB, Impx, (BImp / CANTIDAD) * " + q + ", (ImpVr / CANTIDAD) * " + q +
+         ", Tercero, Usuario, CodigoC, CantidadRegistro, MedidaRegistro, Documento, Referido from congen where "
+         "NombreProducto = ? and idFactura = ? ";
+}
+
 int SeedLists::CodigosKaveron() {
   struct Return {
-    std::string producto, mesero, cantidad;
+    std::string producto, mesero;
+    data::Variant cantidad;
     int32_t factura;
   };
   std::vector<Return> returns;
@@ -101,25 +114,17 @@ int SeedLists::CodigosKaveron() {
       std::optional<int32_t> factura = invoice_number(rs->field("idFactura"));
       data::Variant cantidad = rs->field("cantidad");
       // An invoice text that is no whole number, or 0, names no invoice; a
-      // return without a quantity has nothing to scale by.
-      if (!factura || *factura == 0 || cantidad.is_null()) continue;
+      // return without a numeric quantity has nothing to scale by (and only
+      // a number is written into the statement).
+      if (!factura || *factura == 0 || !cantidad.value().is_numeric_type()) continue;
       returns.push_back({rs->field("NombreProducto").text(), rs->field("Mesero").text(),
-                         jet::invariant_number_text(cantidad.number_or(0)), *factura});
+                         data::Variant(cantidad.value()), *factura});
     }
   }
   rs->close();
   int written = 0;
   for (const Return& r : returns) {
-    const std::string& q = r.cantidad;  // SQL number text: '.' as the decimal mark
-    const std::string sql =
-        "insert into congen (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, "
-        "Concepto, ok, idproducto, detalle, detalle1, Detalle2, Imp, TDC, TDM, CodigoAB, Impx, BImp, ImpVr, Tercero, "
-        "Usuario, CodigoC, CantidadRegistro, MedidaRegistro, Documento, Referido) select top 1 IdMesa, NombreProducto, " +
-        q + ", (Valor / CANTIDAD) * " + q + ", Fecha, Hora, '" + data::DAO_General::ValidarSql(r.mesero) +
-        "', Especie, Estado, IdFactura, 'Devolucion', ok, idproducto, detalle, detalle1, Detalle2, [Imp], TDC, TDM, "
-        "CodigoAB, Impx, (BImp / CANTIDAD) * " + q + ", (ImpVr / CANTIDAD) * " + q +
-        ", Tercero, Usuario, CodigoC, CantidadRegistro, MedidaRegistro, Documento, Referido from congen where "
-        "NombreProducto = ? and idFactura = ? ";
+    const std::string sql = return_line_statement(r.cantidad, r.mesero);
     int32_t n = dao_.comando(sql, {data::Variant(r.producto), data::Variant(r.factura)});
     if (n > 0) written += n;
   }

@@ -36,6 +36,11 @@ class SeedLists {
   /// character: a blank and the number): a whole number, or nothing for an
   /// empty, null or non-whole text or one outside 32 bits.
   static std::optional<int32_t> invoice_number(const data::Variant& text);
+  /// The insert of one return line for the returned quantity `cantidad`
+  /// (written as SQL number text: '.' as the decimal mark, a Single with its
+  /// own digits) and the return's waiter `mesero` (quote-doubled); its
+  /// parameters are the product's name and the invoice number.
+  static std::string return_line_statement(const data::Variant& cantidad, const std::string& mesero);
 
   /// Replaces every row of inventar by the expense list.
   void CargarListaEgresos();

@@ -38,6 +38,15 @@ TEST(ReturnInvoice, OnlyAWholeNumberNamesAnInvoice) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(SeedLists::invoice_number(text), expected) << text.text();
 }
 
+TEST(ReturnLine, IsTheListedInsertWithTheQuantityInSqlFormAndTheWaiterQuoteDoubled) {
+  EXPECT_EQ(SeedLists::return_line_statement(data::Variant(int32_t{2}), "MESERO1"),
+            corpus_sequence("seeds.returns").at(1).sql);
+  // A Single keeps its own digits (0.1, not 0.100000001490116).
+  const std::string sql = SeedLists::return_line_statement(data::Variant(0.1f), "O'Neil");
+  EXPECT_NE(sql.find("NombreProducto, 0.1, (Valor / CANTIDAD) * 0.1, Fecha, Hora, 'O''Neil', "), std::string::npos)
+      << sql;
+}
+
 class SeedListsOnDemo : public testing::SchemaConsole {
  protected:
   void SetUp() override {

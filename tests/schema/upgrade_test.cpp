@@ -118,6 +118,14 @@ TEST_F(GeneralUpgrade, OnePressBringsAnOlderDatabaseToTheCurrentShapeWithNoFailu
   for (const std::string& name : db.table_names())
     if (upper(name) != "MSYSQUERIES") EXPECT_EQ(expected_tables.count(upper(name)), 1u) << name;
 
+  // The order history has the two columns its upload sends.
+  auto history = db.table("ComandaHistorica");
+  ASSERT_TRUE(history);
+  std::set<std::string> history_columns;
+  for (const engine::ColumnDescription& c : history->columns) history_columns.insert(upper(c.name));
+  EXPECT_EQ(history_columns.count("DOCUMENTO"), 1u);
+  EXPECT_EQ(history_columns.count("REFERIDO"), 1u);
+
   // The customer copy ran once the column existed: every order line of a
   // customer carries the customer's document.
   EXPECT_GT(f->scalar("SELECT COUNT(*) FROM Comandas AS c INNER JOIN Terceros AS t ON CSTR(t.IdTercero) = c.Tercero")
