@@ -2,6 +2,7 @@
 // file: its checks, its backup and the copy of one table.
 #include "schema/database_import.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -28,11 +29,25 @@ bool file_error(int number) {
          number == engine::errc::kNotADatabase || number == engine::errc::kEngine;
 }
 
-// The column names of a query, in order, in capitals.
+// The column names of a query, in order.
 std::vector<std::string> columns_of(engine::Database& db, const std::string& sql) {
   std::vector<std::string> names;
-  for (const engine::ResultColumn& c : db.describe(sql).columns) names.push_back(upper(c.name));
+  for (const engine::ResultColumn& c : db.describe(sql).columns) names.push_back(c.name);
   return names;
+}
+
+std::vector<std::string> upper_all(std::vector<std::string> names) {
+  for (std::string& n : names) n = upper(n);
+  return names;
+}
+
+// The names of `want` that `have` lacks (any letter case).
+std::vector<std::string> lacking(const std::vector<std::string>& want, const std::vector<std::string>& have) {
+  std::vector<std::string> out;
+  const std::vector<std::string> have_upper = upper_all(have);
+  for (const std::string& n : want)
+    if (std::find(have_upper.begin(), have_upper.end(), upper(n)) == have_upper.end()) out.push_back(n);
+  return out;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -79,6 +94,7 @@ std::optional<std::string> DatabaseImport::refusal(const std::string& origen, co
     return std::string("La base de datos origen es la base de datos actual: se vaciarían sus tablas");
 
   engine::Database& db = dao_.database();
+  named_columns_.clear();
   std::vector<std::string> problems;
   for (const std::string& table : tables()) {
     std::vector<std::string> here, there;
@@ -96,13 +112,18 @@ std::optional<std::string> DatabaseImport::refusal(const std::string& origen, co
       problems.push_back("la base de datos origen no tiene la tabla " + table);
       continue;
     }
-    // The copy pairs the columns by position.
-    if (here != there) {
-      std::vector<std::string> missing;
-      for (size_t i = 0; i < here.size(); ++i)
-        if (i >= there.size() || there[i] != here[i]) missing.push_back(here[i]);
-      problems.push_back("las columnas de " + table + " no coinciden (" + joined(missing) + ")");
+    // "SELECT *" pairs the columns by position: the same names in the same
+    // order copy so; the same names in another order are named one by one.
+    if (upper_all(here) == upper_all(there)) continue;
+    const std::vector<std::string> missing = lacking(here, there), extra = lacking(there, here);
+    if (missing.empty() && extra.empty()) {
+      named_columns_[table] = here;
+      continue;
     }
+    if (!missing.empty())
+      problems.push_back("a " + table + " de la base de datos origen le faltan las columnas " + joined(missing));
+    if (!extra.empty())
+      problems.push_back(table + " de la base de datos origen tiene columnas que la actual no tiene: " + joined(extra));
   }
   if (problems.empty()) return std::nullopt;
   return "La base de datos origen no tiene la forma de la actual: " + joined(problems);
@@ -124,7 +145,13 @@ bool DatabaseImport::CopiarTabla(size_t index, const std::string& origen) {
   // table keeps the rows it had (the same as in the backup).
   data::DAO_General::Step unit(dao_);
   if (dao_.comando("DELETE FROM [" + table + "]") < 0) return false;
-  if (dao_.comando("INSERT INTO [" + table + "] SELECT * FROM " + external_table(origen, table) + " ") < 0) return false;
+  std::string insert = "INSERT INTO [" + table + "] SELECT * FROM " + external_table(origen, table) + " ";
+  if (auto named = named_columns_.find(table); named != named_columns_.end()) {
+    std::string list;
+    for (const std::string& c : named->second) list += (list.empty() ? "[" : ", [") + c + "]";
+    insert = "INSERT INTO [" + table + "] (" + list + ") SELECT " + list + " FROM " + external_table(origen, table) + " ";
+  }
+  if (dao_.comando(insert) < 0) return false;
   unit.commit();
   return true;
 }

@@ -12,6 +12,7 @@
 // one unit, undone together).
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,10 @@ class DatabaseImport {
 
   /// Why the file at `origen` cannot be imported into the open database at
   /// `ruta_bd`, as a message for the technician; nothing when it can. Reads
-  /// only.
+  /// only. A table whose columns are the same but in another order (an
+  /// upgraded database has the added columns at the end) is accepted and
+  /// remembered: CopiarTabla then names its columns instead of pairing them
+  /// by position.
   std::optional<std::string> refusal(const std::string& origen, const std::string& ruta_bd);
   /// Writes a verified copy of the open database to `target` (a new file);
   /// the error's message when it could not (the copy is then not there).
@@ -50,6 +54,7 @@ class DatabaseImport {
  private:
   data::DAO_General& dao_;
   ui::Ui& ui_;
+  std::map<std::string, std::vector<std::string>> named_columns_;  // table -> its columns, when copied by name
 };
 
 }  // namespace mantora::schema

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "schema/database_import.h"
+#include "schema/schema_upgrade.h"
 #include "schema/schema_console.h"
 
 namespace mantora::schema {
@@ -142,6 +143,33 @@ TEST_F(Import, ATableWhoseCopyFailsKeepsItsRowsAndIsNamed) {
   const std::map<std::string, double> after = counts_here();
   EXPECT_EQ(after.at("zonas"), before.at("zonas"));
   EXPECT_NE(after.at("CONGEN"), before.at("CONGEN"));  // the other tables were copied
+}
+
+TEST_F(Import, AnUpgradedOlderDatabaseIsImportedColumnByName) {
+  // The shop's old file, upgraded: its added columns are at the end of its
+  // tables, not where a current file has them.
+  posdb::FixtureOptions old;
+  old.shape = posdb::Shape::Old;
+  old.accdb = true;
+  old.demo_days = 3;
+  old.invoices_per_day = 4;
+  posdb::Fixture upgraded(old);
+  std::vector<std::string> statements = {"ALTER TABLE Funciones ADD COLUMN Activa YESNO "};
+  for (const std::string& sql : SchemaUpgrade::area_category_statements()) statements.push_back(sql);
+  for (const std::string& sql : SchemaUpgrade::general_script()) statements.push_back(sql);
+  for (const std::string& sql : statements) upgraded.db().execute(sql);
+  const std::string comandas = "SELECT SUM(Valor), SUM(Cantidad), MIN(NombreProducto), MAX(Mesero), COUNT(Tercero) "
+                               "FROM Comandas";
+  const auto expected = upgraded.db().query(comandas).rows.at(0);
+  upgraded.close();
+
+  press(upgraded.path());
+  EXPECT_EQ(failures(), std::vector<std::string>{});
+  EXPECT_EQ(ui.lines().back(), "[Mantora] Datos completamente registrados");
+  const auto got = here->db().query(comandas).rows.at(0);
+  ASSERT_EQ(got.size(), expected.size());
+  for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].as_string(), expected[i].as_string()) << i;
+  EXPECT_GT(got[0].number(), 0);
 }
 
 TEST_F(Import, CancellingTheDialogOrAnsweringNoChangesNothing) {
