@@ -172,6 +172,19 @@ TEST_F(Import, AnUpgradedOlderDatabaseIsImportedColumnByName) {
   EXPECT_GT(got[0].number(), 0);
 }
 
+TEST_F(Import, ABackupThatCannotBeWrittenStopsTheImportAndOverwritesNothing) {
+  const std::string taken = here->folder() + "/Copia de seguridad 1503202312000000.accdb";
+  std::ofstream(taken) << "otra copia\n";
+  press(source->path());
+  EXPECT_NE(ui.lines().back().find("No se pudo hacer la copia de seguridad"), std::string::npos) << ui.lines().back();
+  EXPECT_NE(ui.lines().back().find("No se copió nada"), std::string::npos);
+  EXPECT_EQ(counts_here(), before);
+  std::ifstream in(taken);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "otra copia");
+}
+
 TEST_F(Import, CancellingTheDialogOrAnsweringNoChangesNothing) {
   ui.clear();
   w->click("CommandBDOrigen");  // no file queued: the dialog is cancelled
