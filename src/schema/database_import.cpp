@@ -149,7 +149,8 @@ bool DatabaseImport::CopiarTabla(size_t index, const std::string& origen) {
   if (auto named = named_columns_.find(table); named != named_columns_.end()) {
     std::string list;
     for (const std::string& c : named->second) list += (list.empty() ? "[" : ", [") + c + "]";
-    insert = "INSERT INTO [" + table + "] (" + list + ") SELECT " + list + " FROM " + external_table(origen, table) + " ";
+    insert = "INSERT INTO [" + table + "] (" + list + ") SELECT " + list + " FROM " + external_table(origen, table) +
+             " ";
   }
   if (dao_.comando(insert) < 0) return false;
   unit.commit();

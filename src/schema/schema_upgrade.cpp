@@ -31,7 +31,9 @@ constexpr ScriptStep kSteps[] = {
       {17, "ALTER TABLE comandas ALTER COLUMN `ClienteDireccion` Varchar(250) "},
       {18, "ALTER TABLE Acompanamientos ALTER COLUMN `NombreProducto` Varchar(250) "},
       {19, "ALTER TABLE Acompanamientos ALTER COLUMN `Acompanamiento` Varchar(250) "},
-      {20, "update Comandas as c inner join Terceros as t on cstr(t.IdTercero) = c.Tercero set c.Documento = t.IdDocumento, c.ClienteNombre = t.Nombre, c.ClienteTelefono = t.Telefono1, c.ClienteEmail = t.Mail, c.ClienteDireccion = t.Direccion "},
+      {20, "update Comandas as c inner join Terceros as t on cstr(t.IdTercero) = c.Tercero set c.Documento = "
+       "t.IdDocumento, c.ClienteNombre = t.Nombre, c.ClienteTelefono = t.Telefono1, c.ClienteEmail = "
+       "t.Mail, c.ClienteDireccion = t.Direccion "},
       {21, "UPDATE COMANDAS SET BIMP = '0' WHERE ISNUMERIC(BImp) = FALSE "},
       {22, "ALTER TABLE comandas ALTER COLUMN `BImp` SINGLE "},
       {23, "SELECT * INTO ComandaHistorica FROM Comandas WHERE 1=0"},
@@ -67,22 +69,38 @@ constexpr ScriptStep kSteps[] = {
       {53, "ALTER TABLE Reservas ADD COLUMN `email` VARCHAR(250) "},
       {54, "ALTER TABLE Reservas ADD COLUMN `idReservaWeb` VARCHAR(20) "},
       {55, "ALTER TABLE Reservas ADD COLUMN `idPago` VARCHAR(20) "},
-      {56, "SELECT id, Codigo, Nombre, '' as Referencia, Cantidad as Saldo, cantidad as stockMin, cantidad as stockMax, cantidad as Compra, cantidad as Valor, Unidad, Fecha, Hora, Detalle as Responsable, Item as Documento, detalle as inventario  INTO OrdenCompra FROM MovInv WHERE 1=0"},
+      {56, "SELECT id, Codigo, Nombre, '' as Referencia, Cantidad as Saldo, cantidad as stockMin, cantidad as "
+       "stockMax, cantidad as Compra, cantidad as Valor, Unidad, Fecha, Hora, Detalle as Responsable, Item "
+       "as Documento, detalle as inventario  INTO OrdenCompra FROM MovInv WHERE 1=0"},
       {57, "ALTER TABLE Rvent ADD COLUMN `caja` SINGLE "},
       {58, "ALTER TABLE RVENT ALTER COLUMN `Valor` SINGLE "},
       // steps 59 and 60 are inserted by general_upgrade_script()
-      {61, "CREATE TABLE `cotizaciones` ( `IdComanda` AUTOINCREMENT PRIMARY KEY ,`NombreProducto` VARCHAR(200),`CodigoAB` VARCHAR(50),`Cantidad` FLOAT NULL ,`Valor` DOUBLE NULL  ,`Fecha` DATETIME,`Hora` VARCHAR(50),`Mesero` VARCHAR(50),`IdFactura` INTEGER ,`Descuento` DOUBLE NULL,`Negocio` VARCHAR(50),`Impx` VARCHAR(50),`BImp` DOUBLE NULL,`ImpVr` DOUBLE NULL ,`Documento` VARCHAR(50),`Referido` VARCHAR(50),`CodigoInterno` VARCHAR(20))"},
-      {62, "CREATE TABLE calificacion ( Id AUTOINCREMENT PRIMARY KEY ,Email varchar(100) ,ws varchar(45) ,Nombre varchar(200) ,Comentarios varchar(250),Fecha DATETIME ,Registra varchar(200) ,idSyA varchar(15) ,Item1 INTEGER NULL,Item2 INTEGER NULL,Item3 INTEGER NULL,Item4 INTEGER NULL,Item5 INTEGER NULL,Item6 INTEGER NULL,Item7 INTEGER NULL,Item8 INTEGER NULL,Item9 INTEGER NULL,Item10 INTEGER NULL,opinion1 varchar(250),opinion2 varchar(250),opinion3 varchar(250),opinion4 varchar(250),idFactura INTEGER)"},
+      {61, "CREATE TABLE `cotizaciones` ( `IdComanda` AUTOINCREMENT PRIMARY KEY ,`NombreProducto` "
+       "VARCHAR(200),`CodigoAB` VARCHAR(50),`Cantidad` FLOAT NULL ,`Valor` DOUBLE NULL  ,`Fecha` "
+       "DATETIME,`Hora` VARCHAR(50),`Mesero` VARCHAR(50),`IdFactura` INTEGER ,`Descuento` DOUBLE "
+       "NULL,`Negocio` VARCHAR(50),`Impx` VARCHAR(50),`BImp` DOUBLE NULL,`ImpVr` DOUBLE NULL ,`Documento` "
+       "VARCHAR(50),`Referido` VARCHAR(50),`CodigoInterno` VARCHAR(20))"},
+      {62, "CREATE TABLE calificacion ( Id AUTOINCREMENT PRIMARY KEY ,Email varchar(100) ,ws varchar(45) "
+       ",Nombre varchar(200) ,Comentarios varchar(250),Fecha DATETIME ,Registra varchar(200) ,idSyA "
+       "varchar(15) ,Item1 INTEGER NULL,Item2 INTEGER NULL,Item3 INTEGER NULL,Item4 INTEGER NULL,Item5 "
+       "INTEGER NULL,Item6 INTEGER NULL,Item7 INTEGER NULL,Item8 INTEGER NULL,Item9 INTEGER NULL,Item10 "
+       "INTEGER NULL,opinion1 varchar(250),opinion2 varchar(250),opinion3 varchar(250),opinion4 "
+       "varchar(250),idFactura INTEGER)"},
       {63, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar Promociones\", true)"},
-      {64, "insert into funciones (Entidad, Funcion, Activa) values(\"Configuracion\", \"Actualiza productos servidor\", true)"},
-      {65, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar precio en venta\", true)"},
+      {64, "insert into funciones (Entidad, Funcion, Activa) values(\"Configuracion\", \"Actualiza productos "
+       "servidor\", true)"},
+      {65, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar precio en "
+       "venta\", true)"},
       {66, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Hacer Devoluciones\", true)"},
-      {67, "CREATE TABLE `Promociones` ( `Id` AUTOINCREMENT PRIMARY KEY ,`promocion` VARCHAR(200),`condicion` VARCHAR(200),`horaInicial` DATETIME,`horaFinal` DATETIME, `valor` DOUBLE NULL)"},
+      {67, "CREATE TABLE `Promociones` ( `Id` AUTOINCREMENT PRIMARY KEY ,`promocion` VARCHAR(200),`condicion` "
+       "VARCHAR(200),`horaInicial` DATETIME,`horaFinal` DATETIME, `valor` DOUBLE NULL)"},
       {68, "ALTER TABLE Reservas ADD COLUMN `Duracion` SINGLE "},
       {69, "ALTER TABLE Reservas ADD COLUMN `Documento` Varchar(50) "},
       {70, "ALTER TABLE Reservas ADD COLUMN `TipoDocumento` Varchar(10) "},
-      {71, "CREATE TABLE AuxAbonosReservas (Fecha VARCHAR(20), Nombre VARCHAR(200), Mesa VARCHAR(200), Estado VARCHAR(200), idfactura long, Valor Single, Especie VARCHAR(50))"},
-      {72, "Update reservas as r inner join terceros as t on t.idtercero = r.idTercero set r.Documento = t.IdDocumento, r.TipoDocumento = t.TipoDocumento "},
+      {71, "CREATE TABLE AuxAbonosReservas (Fecha VARCHAR(20), Nombre VARCHAR(200), Mesa VARCHAR(200), Estado "
+       "VARCHAR(200), idfactura long, Valor Single, Especie VARCHAR(50))"},
+      {72, "Update reservas as r inner join terceros as t on t.idtercero = r.idTercero set r.Documento = "
+       "t.IdDocumento, r.TipoDocumento = t.TipoDocumento "},
 };
 
 constexpr int kCustomerCopyStep = 20;      // needs comandas.Documento (step 35)

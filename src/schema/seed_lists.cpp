@@ -89,9 +89,10 @@ std::optional<int32_t> SeedLists::invoice_number(const data::Variant& text) {
 
 std::string SeedLists::return_line_statement(const data::Variant& cantidad, const std::string& mesero) {
   const std::string q = jet::to_invariant_text(cantidad.value());
-  return "insert into congen (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, "
-         "Concepto, ok, idproducto, detalle, detalle1, Detalle2, Imp, TDC, TDM, CodigoAB, Impx, BImp, ImpVr, Tercero, "
-         "Usuario, CodigoC, CantidadRegistro, MedidaRegistro, Documento, Referido) select top 1 IdMesa, NombreProducto, " +
+  return "insert into congen (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, "
+         "IdFactura, Concepto, ok, idproducto, detalle, detalle1, Detalle2, Imp, TDC, TDM, CodigoAB, Impx, BImp, ImpVr, "
+         "Tercero, Usuario, CodigoC, CantidadRegistro, MedidaRegistro, Documento, Referido) select top 1 IdMesa, "
+         "NombreProducto, " +
          q + ", (Valor / CANTIDAD) * " + q + ", Fecha, Hora, '" + data::DAO_General::ValidarSql(mesero) +
          "', Especie, Estado, IdFactura, 'Devolucion', ok, idproducto, detalle, detalle1, Detalle2, [Imp], TDC, TDM, "
          "CodigoAB, Impx, (BImp / CANTIDAD) * " + q + ", (ImpVr / CANTIDAD) * " + q +

@@ -75,7 +75,8 @@ TEST_F(Import, EveryListedTableTakesTheSourcesRowsAfterABackupWithTheOldRows) {
   EXPECT_EQ(w->state("TextBdOrigen").text, source->path());
   EXPECT_EQ(w->state("CommandBDOrigen").caption, "Base de datos Origen");
   const std::map<std::string, double> after = counts_here();
-  const std::map<std::string, double> expected = counts(*engine::Database::open(source->path(), engine::kDatabasePassword));
+  const std::map<std::string, double> expected =
+      counts(*engine::Database::open(source->path(), engine::kDatabasePassword));
   EXPECT_EQ(after, expected);
   EXPECT_NE(after.at("CONGEN"), before.at("CONGEN"));
   // Row by row, not only by count: the ledger's values are the source's.

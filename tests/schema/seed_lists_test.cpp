@@ -93,10 +93,9 @@ TEST_F(SeedListsOnDemo, AReturnLineIsWrittenWithTheQuotedWaiterAndTheFractionalQ
   EXPECT_EQ(failures(), std::vector<std::string>{});
   EXPECT_EQ(ui.lines().back(), "[Mantora] ACTUALIZACION COMPLETA");
   EXPECT_EQ(count("SELECT COUNT(*) FROM congen WHERE Concepto = 'Devolucion' AND NombreProducto = 'Pan Kaveron'"), 1);
-  EXPECT_DOUBLE_EQ(count("SELECT Cantidad FROM congen WHERE Concepto = 'Devolucion' AND NombreProducto = 'Pan Kaveron'"),
-                   0.5);
-  EXPECT_DOUBLE_EQ(count("SELECT Valor FROM congen WHERE Concepto = 'Devolucion' AND NombreProducto = 'Pan Kaveron'"),
-                   1000);
+  const std::string written = " FROM congen WHERE Concepto = 'Devolucion' AND NombreProducto = 'Pan Kaveron'";
+  EXPECT_DOUBLE_EQ(count("SELECT Cantidad" + written), 0.5);
+  EXPECT_DOUBLE_EQ(count("SELECT Valor" + written), 1000);
   EXPECT_EQ(f->scalar("SELECT Mesero FROM congen WHERE Concepto = 'Devolucion' AND NombreProducto = 'Pan Kaveron'")
                 .as_string(),
             "O'Neil");

@@ -66,7 +66,8 @@ void QtUi::failures(const std::vector<std::string>& texts) {
     all << q(texts[i]);
   }
   QString text = QString::number(texts.size()) + QStringLiteral(" sentencias fallaron:\n\n") + shown.join('\n');
-  if (texts.size() > kShown) text += QStringLiteral("\n... y ") + QString::number(texts.size() - kShown) + QStringLiteral(" más");
+  if (texts.size() > kShown)
+    text += QStringLiteral("\n... y ") + QString::number(texts.size() - kShown) + QStringLiteral(" más");
   QMessageBox box(QMessageBox::Warning, q(ui::kAppTitle), text, QMessageBox::Ok, parent_);
   box.setDetailedText(all.join('\n'));
   box.exec();
