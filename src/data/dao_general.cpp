@@ -127,6 +127,34 @@ void DAO_General::show_held_failures() {
   for (const std::string& text : boxes) ui_.message(text, "", ui::Icon::None);
 }
 
+// ---- failure reports -------------------------------------------------------------
+
+DAO_General::FailureReport::FailureReport(DAO_General& dao) : dao_(dao), outermost_(dao.reporting_ == 0) {
+  ++dao_.reporting_;
+}
+
+DAO_General::FailureReport::~FailureReport() {
+  if (done_) return;
+  --dao_.reporting_;
+  if (!outermost_) return;
+  // Left by an exception: the failures are still news, shown (one box each)
+  // once the open step has rolled back, not while it holds the lock.
+  for (std::string& text : dao_.gathered_) dao_.held_failures_.push_back(std::move(text));
+  dao_.gathered_.clear();
+}
+
+size_t DAO_General::FailureReport::finish() {
+  if (done_) return 0;
+  done_ = true;
+  --dao_.reporting_;
+  if (!outermost_) return 0;
+  std::vector<std::string> texts;
+  texts.swap(dao_.gathered_);
+  dao_.settle();
+  if (!texts.empty()) dao_.ui_.failures(texts);
+  return texts.size();
+}
+
 engine::Database& DAO_General::database() {
   if (!db_) throw engine::EngineError(3704, "Operation is not allowed when the connection is closed");
   return *db_;
@@ -149,7 +177,9 @@ int32_t DAO_General::comando(const std::string& sql, const std::vector<Variant>&
     }
     ++failures_reported_;
     std::string text = failure_text(e, "comando", "DAO_General");
-    if (in_transaction_)
+    if (reporting_ > 0)
+      gathered_.push_back(std::move(text));
+    else if (in_transaction_)
       held_failures_.push_back(std::move(text));
     else
       ui_.message(text, "", ui::Icon::None);

@@ -82,6 +82,29 @@ class DAO_General {
   /// Nesting of open steps (0: none).
   int step_depth() const { return step_depth_; }
 
+  /// Gathers the data failures comando reports while it lives, instead of
+  /// one box each, so that an operation that expects many refusals (a
+  /// schema script re-run) shows them together: finish() settles the open
+  /// step and shows them through ui::Ui::failures (the window: one box; the
+  /// terminal: one line each). Reports nest: only the outermost gathers. A
+  /// report left without finish() (an exception) hands what it gathered to
+  /// the open step, whose rollback shows them one box each.
+  class FailureReport {
+   public:
+    explicit FailureReport(DAO_General& dao);
+    ~FailureReport();
+    FailureReport(const FailureReport&) = delete;
+    FailureReport& operator=(const FailureReport&) = delete;
+    /// Shows what was gathered (nothing when no statement failed); at most
+    /// once. Returns how many failures it showed.
+    size_t finish();
+
+   private:
+    DAO_General& dao_;
+    bool outermost_;
+    bool done_ = false;
+  };
+
   std::unique_ptr<Recordset> Query(const std::string& sql, const std::vector<Variant>& parametros = {});
   int32_t comando(const std::string& sql, const std::vector<Variant>& parametros = {});
   /// How many statement failures comando has reported since the connection
@@ -125,6 +148,8 @@ class DAO_General {
   int failures_reported_ = 0;
   bool in_transaction_ = false;            // the open step's transaction has begun
   std::vector<std::string> held_failures_;  // comando's boxes waiting for the step to settle
+  int reporting_ = 0;                       // nesting of open FailureReports
+  std::vector<std::string> gathered_;       // failures gathered for the outermost FailureReport
 
   void begin_transaction_if_in_step();
   void commit_transaction();

@@ -21,6 +21,10 @@ class SettlingUi : public ui::Ui {
     settle();
     real_.message(text, title, icon);
   }
+  void failures(const std::vector<std::string>& texts) override {
+    settle();
+    real_.failures(texts);
+  }
   bool ask_yes_no(const std::string& text, const std::string& title) override {
     settle();
     return real_.ask_yes_no(text, title);

@@ -26,6 +26,12 @@ class Ui {
 
   /// A message box with an OK button. An empty title means kAppTitle.
   virtual void message(const std::string& text, const std::string& title, Icon icon) = 0;
+  /// The statement failures of one operation, gathered (DAO_General::
+  /// FailureReport), each the text comando gives a failure. By default one
+  /// message box each, as comando shows them; the window shows them in one.
+  virtual void failures(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) message(text, "", Icon::None);
+  }
   /// A yes/no question; true for yes.
   virtual bool ask_yes_no(const std::string& text, const std::string& title) = 0;
   /// An input box; nullopt when cancelled. `masked` shows '*' for each

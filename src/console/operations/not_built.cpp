@@ -26,9 +26,6 @@ constexpr const char* kNotBuilt[] = {
     "cmdComunicacionCxPg", "cmdComunicacionMovInv", "cmdServidorCongen", "Command9", "Command10", "Command13",
     "cmdComAsistencia", "Command24", "Command25", "Command27", "Command28", "Command29", "Command31", "Command33",
     "Command34",
-    // schema
-    "CommandBDOrigen", "cmdPucAB(0)", "cmdPucAB(1)", "cmdPucAB(2)", "cmdPucAB(3)", "cmdPucAB(4)", "cmdActualizarDb",
-    "cmdCalificacion", "Command18", "Command21", "Command22", "Command23", "cmdCodigosKaveron",
     // accounting
     "cmdCodContableRvent", "cmdContabilidad", "Command14",
 };

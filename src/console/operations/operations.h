@@ -44,6 +44,7 @@ OperationFile settings_operations();
 OperationFile workday_operations();
 OperationFile users_operations();
 OperationFile printers_operations();
+OperationFile schema_operations();
 
 /// Every operations file's table.
 const std::vector<OperationFile>& operation_files();

@@ -54,6 +54,25 @@ void QtUi::message(const std::string& text, const std::string& title, ui::Icon i
   box.exec();
 }
 
+void QtUi::failures(const std::vector<std::string>& texts) {
+  if (texts.size() == 1) {
+    message(texts.front(), "", ui::Icon::None);
+    return;
+  }
+  constexpr size_t kShown = 8;  // lines in the box itself; all of them in the details
+  QStringList shown, all;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i < kShown) shown << q(texts[i]);
+    all << q(texts[i]);
+  }
+  QString text = QString::number(texts.size()) + QStringLiteral(" sentencias fallaron:\n\n") + shown.join('\n');
+  if (texts.size() > kShown)
+    text += QStringLiteral("\n... y ") + QString::number(texts.size() - kShown) + QStringLiteral(" más");
+  QMessageBox box(QMessageBox::Warning, q(ui::kAppTitle), text, QMessageBox::Ok, parent_);
+  box.setDetailedText(all.join('\n'));
+  box.exec();
+}
+
 bool QtUi::ask_yes_no(const std::string& text, const std::string& title) {
   auto answer = QMessageBox::question(parent_, q(ui::title_or_app(title)), q(text),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);

@@ -30,6 +30,9 @@ class QtUi : public ui::Ui {
   void set_parent(QWidget* parent) { parent_ = parent; }
 
   void message(const std::string& text, const std::string& title, ui::Icon icon) override;
+  /// One box for all the failures of an operation: the first few in its
+  /// text, every one of them in its details.
+  void failures(const std::vector<std::string>& texts) override;
   bool ask_yes_no(const std::string& text, const std::string& title) override;
   std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                        const std::string& default_text, bool masked) override;
