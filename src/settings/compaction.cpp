@@ -62,8 +62,17 @@ void compact_in_place(const DatabaseLocation& bd, const std::string& stamp) {
                   "ciérrelo y vuelva a compactar");
   step("copia");
   {
-    std::unique_ptr<engine::Database> source = engine::Database::open(bd.ruta, password);
-    source->snapshot(copia);  // compacted and verified against the live file
+    // No other program has the file open, so the copy needs no guard
+    // against writes while it is taken: a plain compacted copy, then the
+    // check (password, integrity, same tables and rows as the live file).
+    std::error_code ignored;
+    try {
+      engine::Database::compact(bd.ruta, copia, password);
+      engine::Database::open(bd.ruta, password)->verify_snapshot(copia);
+    } catch (...) {
+      fs::remove(copia, ignored);
+      throw;
+    }
   }
   std::error_code ignored;
   const std::string backup = free_backup_path(bd.carpeta, stamp, ext);

@@ -161,7 +161,7 @@ TEST_F(Cleanup, NoLeavesEverythingAndShowsNoBar) {
   }
   EXPECT_EQ(table_counts(), before);
   EXPECT_EQ(ui.lines().size(), 4u);
-  EXPECT_TRUE(w->state("ProgressBarLimpieza").visible == false || w->state("ProgressBarLimpieza").progress == 0);
+  EXPECT_FALSE(w->state("ProgressBarLimpieza").visible);
   for (const std::string& name : home_listing()) EXPECT_EQ(name.find("2026"), std::string::npos) << name;
 }
 
