@@ -183,6 +183,26 @@ TEST_F(Cleanup, FirstRowFormKeepsOneOfOneAndOneOfThree) {
   EXPECT_EQ(column("SELECT COUNT(*) FROM SinClave"), "0");
 }
 
+TEST_F(Cleanup, LowestKeyFormKeepsTiesAndBindsTheKey) {
+  open();
+  // Two rows that hold the lowest key both survive.
+  db().execute("CREATE TABLE Dup (Id LONG, Nombre TEXT(20))");
+  for (int id : {9, 5, 5, 12}) db().execute("INSERT INTO Dup (Id) VALUES (?)", {jet::Value::long_(id)});
+  data::keep_lowest_key(w->dao(), "SELECT MIN(Id) AS ID FROM Dup", "ID", "DELETE FROM Dup WHERE Id <> ?");
+  EXPECT_EQ(column("SELECT Id FROM Dup"), "5,5");
+  // A key is bound, never written into the statement: a text key with a
+  // quote deletes what it should and nothing else.
+  db().execute("CREATE TABLE Txt (Codigo TEXT(20))");
+  for (const char* c : {"a' or 'x'='x", "b", "c"}) db().execute("INSERT INTO Txt (Codigo) VALUES (?)", {jet::Value::string(c)});
+  data::keep_lowest_key(w->dao(), "SELECT MIN(Codigo) AS ID FROM Txt", "ID", "DELETE FROM Txt WHERE Codigo <> ?");
+  EXPECT_EQ(column("SELECT Codigo FROM Txt"), "a' or 'x'='x");
+  // An empty table: its minimum is Null, no delete runs, nothing is said.
+  ui.clear();
+  db().execute("DELETE FROM Dup");
+  data::keep_lowest_key(w->dao(), "SELECT MIN(Id) AS ID FROM Dup", "ID", "DELETE FROM Dup WHERE Id <> ?");
+  EXPECT_TRUE(ui.lines().empty());
+}
+
 TEST_F(Cleanup, AFailedReadEndsTheOperationButInventoryGoesOn) {
   db().execute("DROP TABLE RVENT");
   db().execute("DROP TABLE INGREDIENTES");
