@@ -269,6 +269,21 @@ TEST_F(Cleanup, WholeDatabaseRunsItsStepsWithTheBar) {
             "3");
 }
 
+TEST_F(Cleanup, WholeDatabaseCancelledKeepsTheStepsDoneAndSaysNoSuccess) {
+  db().execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Factura Final', '500')");
+  open();
+  ui.cancel_after_steps = 2;
+  ui.answers.push_back(true);
+  w->click("BtnClearBd");
+  EXPECT_EQ(table_counts(),
+            "COMANDAS=1 COMANCYG=1 CONGEN=2 RVENT=2 RESERVAS=2 PW=3 PROGRAM=3 MOVINV=2 INVENTAR=5 INGREDIENTES=2 "
+            "INSUMOS=2 PRODUCTOS=1 ENTREFECTIVO=1 MESAS=1 ZONAS=1 RZS=1 KONTA=1 CXPG=0 ");
+  EXPECT_EQ(ui.lines().back(), "[Mantora] Proceso cancelado: 2 de 10 pasos completados");
+  EXPECT_FALSE(w->state("ProgressBarLimpieza").visible);
+  EXPECT_EQ(column("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Factura Final'"), "500");
+  EXPECT_TRUE(fs::exists(file("2026120715.mdb")));
+}
+
 TEST_F(Cleanup, NoCopyNoClear) {
   open();
   const std::string before = table_counts();
