@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/database.h"
+#include "engine/error.h"
 #include "settings/dao_xx0100.h"
 #include "settings/database_file.h"
 
@@ -69,6 +70,10 @@ void compact_in_place(const DatabaseLocation& bd, const std::string& stamp) {
     try {
       engine::Database::compact(bd.ruta, copia, password);
       engine::Database::open(bd.ruta, password)->verify_snapshot(copia);
+    } catch (const engine::EngineError& e) {
+      // A "copia" that appeared since the check above is not this run's.
+      if (e.number() != engine::errc::kTableExists) fs::remove(copia, ignored);
+      throw;
     } catch (...) {
       fs::remove(copia, ignored);
       throw;
@@ -85,6 +90,10 @@ void compact_in_place(const DatabaseLocation& bd, const std::string& stamp) {
   }
   try {
     step("reemplazo");
+    // A program that opened the file since the copy was checked would lose
+    // what it writes to the replaced file.
+    if (held_by_another_program(bd.ruta))
+      throw Refused("otro programa abrió la base de datos durante la compactación: vuelva a compactar");
     fs::rename(copia, bd.ruta);  // replaces the live path in one step
   } catch (...) {
     fs::remove(backup, ignored);  // only the second name: the live file stays

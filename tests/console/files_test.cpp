@@ -153,6 +153,21 @@ TEST_F(Files, AFailureAtAnyStepLeavesTheDatabaseWholeAtItsPath) {
   }
 }
 
+TEST_F(Files, AProgramThatOpensTheFileMeanwhileStopsTheReplacement) {
+  open("pos.mdb");
+  std::unique_ptr<engine::Database> point_of_sale;
+  settings::compaction_fault = [&](const std::string& step) {
+    if (step == "reemplazo") point_of_sale = engine::Database::open(db_path, "");
+  };
+  w->click("cmdCompactarBd");
+  ASSERT_EQ(ui.lines().size(), 1u);
+  EXPECT_NE(ui.lines()[0].find("otro programa abrió la base de datos"), std::string::npos) << ui.lines()[0];
+  point_of_sale->execute("INSERT INTO COMANDAS (NombreProducto) VALUES ('Nueva')");  // written to the live file
+  EXPECT_EQ(lines_in(db_path), "302");
+  EXPECT_EQ(files(), std::vector<std::string>{"pos.mdb"});
+  works();
+}
+
 TEST_F(Files, CopyCancelledOntoItselfAndOverAnExistingFile) {
   open("pos.accdb");
   w->click("Command3");  // cancelled: no file given
