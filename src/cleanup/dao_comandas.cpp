@@ -19,7 +19,9 @@ std::string texto_fecha(const std::string& fecha) {
 }
 
 void DAO_Comandas::limpiarTabla() {
-  dao_.comando("DELETE FROM COMANDAS WHERE NOMBREPRODUCTO <> 'Registro de Control'");
+  // Null <> 'x' is not true: a line without a name is named in the delete,
+  // else it would outlive the clear.
+  dao_.comando("DELETE FROM COMANDAS WHERE NOMBREPRODUCTO <> 'Registro de Control' OR NOMBREPRODUCTO IS NULL");
 }
 
 std::string DAO_Comandas::fechaTrabajo() {

@@ -16,7 +16,8 @@ class DAO_Comandas {
  public:
   DAO_Comandas(data::DAO_General& dao, ui::Ui& ui) : dao_(dao), ui_(ui) {}
 
-  /// Deletes every order line but the control row(s).
+  /// Deletes every order line but the control row(s); a line without a
+  /// name goes too.
   void limpiarTabla();
   /// The working date as "yyyy/mm/dd", or "" without a control row.
   std::string fechaTrabajo();

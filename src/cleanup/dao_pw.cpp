@@ -1,9 +1,16 @@
 // dao_pw.cpp — the support user.
 #include "cleanup/dao_pw.h"
 
+#include "data/table_clear.h"
+
 namespace mantora::cleanup {
 
 using data::Variant;
+
+void Dao_Pw::limpiarTabla() {
+  data::keep_lowest_key(dao_, "SELECT MIN(IDTERCERO) AS ID FROM PW", "ID", "DELETE FROM PW WHERE IDTERCERO <> ?");
+  PrimerUsuario();
+}
 
 void Dao_Pw::PrimerUsuario() {
   auto rs = dao_.Query("SELECT * FROM PW ORDER BY IDTERCERO");

@@ -11,6 +11,10 @@ class Dao_Pw {
  public:
   Dao_Pw(data::DAO_General& dao, ui::Ui& ui) : dao_(dao), ui_(ui) {}
 
+  /// Deletes every user but those with the lowest IDTERCERO, then makes
+  /// the one left the support user (PrimerUsuario, with its message). A
+  /// failing read passes to the caller.
+  void limpiarTabla();
   /// Creates the support user BRIVEL (third party 2) when PW is empty, or
   /// rewrites the user with the lowest IDTERCERO as the support user; then
   /// says so in "Creacion de Usuario".

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/dao_general.h"
+#include "settings/database_file.h"
 #include "ui/ui.h"
 
 namespace mantora::settings {
@@ -80,6 +81,16 @@ class DAO_XX0100 {
   bool getModulo(const std::string& nombre);
   void setAllModulos();
   void setHabilitarModulos();
+
+  /// Compacts the database at `bd.ruta`, which the caller has closed, and
+  /// keeps the uncompacted file as the backup `bd.carpeta` + `stamp` (the
+  /// hour, "yyyymmddhh") + extension, or the first free name after it. Refuses
+  /// while another program holds the file or while a file "copia" +
+  /// extension exists (it is never deleted). The live path never goes
+  /// missing, and a failure leaves the database as it was; the connection
+  /// is opened again on `bd.ruta` in every case. Shows the outcome titled
+  /// "Compactación de la Base de Datos"; true when the compaction was done.
+  bool CompactarBase(const DatabaseLocation& bd, const std::string& stamp);
 
   /// The printer settings, with their positions among `installed` printers.
   std::vector<DatosImpresora> ListarImpresoras(const std::vector<std::string>& installed);

@@ -9,11 +9,6 @@ namespace mantora::console::operations {
 namespace {
 
 constexpr const char* kNotBuilt[] = {
-    // cleanup
-    "BtnClearComandas", "BtnClearCyG", "BtnClearhistorico", "BtnClearInventario", "BtnClearProductos",
-    "BtnClearCxPg", "BtnClearBd", "BtnClearMovInv", "Command15", "CommandEliminarPw", "Command26",
-    // files
-    "Command3", "cmdCompactarBd",
     // ledger
     "Command4", "cmdRecalculoRvent", "cmdCorregirImpuestosRvent", "cmdRventYY", "cmdAreaCategoriaRvent",
     "cmdRevisionFecha", "cmdEliminarTresMeses", "cmdEliminarDuplicados", "cmdCorrImpuestosConGen", "cmdMesaIdFactura",

@@ -44,6 +44,8 @@ OperationFile settings_operations();
 OperationFile workday_operations();
 OperationFile users_operations();
 OperationFile printers_operations();
+OperationFile cleanup_operations();
+OperationFile files_operations();
 OperationFile schema_operations();
 
 /// Every operations file's table.

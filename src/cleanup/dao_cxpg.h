@@ -1,0 +1,24 @@
+// dao_cxpg.h — DAO_CxPg: the accounts payable and receivable (CXPG).
+//
+// This class is the whole home of the table group: every operation on its
+// table(s) is added here.
+#pragma once
+
+#include "data/dao_general.h"
+#include "ui/ui.h"
+
+namespace mantora::cleanup {
+
+class DAO_CxPg {
+ public:
+  DAO_CxPg(data::DAO_General& dao, ui::Ui&) : dao_(dao) {}
+
+  /// Deletes every account line but those with the lowest IDCOMANDA. A failing statement is reported by
+  /// DAO_General::comando; a failing read passes to the caller.
+  void limpiarTabla();
+
+ private:
+  data::DAO_General& dao_;
+};
+
+}  // namespace mantora::cleanup
