@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qt_application.h"
+
 #include "console/inicio.h"
 #include "console/qt/main_window.h"
 #include "console/qt/qt_ui.h"
@@ -21,15 +23,7 @@
 namespace mantora::console::qt {
 namespace {
 
-QApplication& application() {
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  static int argc = 1;
-  static char name[] = "qt_tests";
-  static char* argv[] = {name, nullptr};
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
-  static QApplication* instance = new QApplication(argc, argv);
-  return *instance;
-}
+using testing::application;
 
 TEST(QtUiProgress, BarLabelAndCancelByButtonOrEsc) {
   application();

@@ -28,22 +28,12 @@
 #include "console/qt/qt_ui.h"
 #include "support/fixture.h"
 #include "ui/scripted_ui.h"
+#include "qt_application.h"
 
 namespace mantora::console::qt {
 namespace {
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication* instance = [] {
-    // Another test of the program may have made it already.
-    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return existing;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display needed
-    return new QApplication(argc, argv);
-  }();
-  return *instance;
-}
+QApplication& app() { return testing::application(); }
 
 // A model started on an empty point-of-sale database, at 10:25 by its clock.
 class WindowTest : public ::testing::Test {
