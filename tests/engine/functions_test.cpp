@@ -451,7 +451,9 @@ TEST(FunctionTable, EveryAcceptedArgumentCountIsRegistered) {
         std::string what = e.what();
         EXPECT_EQ(what.find("wrong number of arguments to function"), std::string::npos) << what;
         EXPECT_EQ(what.find("no such function"), std::string::npos) << what;
-        if (n < f.min_args || n > f.max_args) EXPECT_NE(what.find("Wrong number of arguments used with function"), std::string::npos) << what;
+        if (n < f.min_args || n > f.max_args) {
+          EXPECT_NE(what.find("Wrong number of arguments used with function"), std::string::npos) << what;
+        }
       }
     }
   }

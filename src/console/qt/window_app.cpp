@@ -64,7 +64,9 @@ int run_window(int argc, char** argv, const std::string& home) {
   if (!picture_dir.isEmpty()) answer_dialogs_for_pictures(app, picture_dir);
 
   QtUi ui;
-  Inicio model(ui, StartupOptions{home, {}});
+  StartupOptions options;
+  options.home = home;
+  Inicio model(ui, options);
   if (model.start() != StartResult::Started) return 1;
 
   MainWindow window(model);
