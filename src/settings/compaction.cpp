@@ -52,7 +52,7 @@ void keep_as_backup(const std::string& ruta, const std::string& backup) {
 // after putting back what it moved.
 void compact_in_place(const DatabaseLocation& bd, const std::string& stamp) {
   const std::string ext = database_extension(bd.archivo);
-  const std::string password = ext == ".accdb" ? engine::kDatabasePassword : "";
+  const std::string password = engine::password_for_name(bd.archivo);
   const std::string copia = bd.carpeta + "copia" + ext;
   if (fs::exists(copia))
     throw Refused("ya existe el archivo " + copia +

@@ -1,10 +1,10 @@
 // database_file.cpp — backup names and the copy of the database file.
 #include "settings/database_file.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "engine/database.h"
 #include "engine/error.h"
 
 namespace mantora::settings {
@@ -14,9 +14,7 @@ namespace fs = std::filesystem;
 std::function<void(const std::string& step)> compaction_fault;
 
 std::string database_extension(const std::string& archivo_bd) {
-  std::string tail = archivo_bd.size() >= 5 ? archivo_bd.substr(archivo_bd.size() - 5) : archivo_bd;
-  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return tail == "ACCDB" ? ".accdb" : ".mdb";
+  return engine::is_accdb_name(archivo_bd) ? ".accdb" : ".mdb";
 }
 
 std::string hour_stamp(const std::string& file_stamp) { return file_stamp.substr(0, 8) + file_stamp.substr(9, 2); }
