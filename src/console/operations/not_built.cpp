@@ -10,9 +10,7 @@ namespace {
 
 constexpr const char* kNotBuilt[] = {
     // ledger
-    "Command4", "cmdRecalculoRvent", "cmdCorregirImpuestosRvent", "cmdRventYY", "cmdAreaCategoriaRvent",
-    "cmdRevisionFecha", "cmdEliminarTresMeses", "cmdEliminarDuplicados", "cmdCorrImpuestosConGen", "cmdMesaIdFactura",
-    "Command11", "cmdCorregirCortesias", "cmdListaPrecio",
+    "cmdEliminarDuplicados",
     // inventory
     "cmdCorregirConsultarSaldos", "cmdReinicialMovInv", "cmdPonerCostosMovInv", "Command6", "cmdActualizaMovInv",
     "Command12", "Command32",
