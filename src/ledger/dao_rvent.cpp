@@ -2,11 +2,13 @@
 // category, the sub-totals of its rows, and the table column of the ledger.
 #include "ledger/dao_rvent.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/table_clear.h"
+#include "engine/database.h"
 
 namespace mantora::ledger {
 
@@ -91,6 +93,65 @@ void DAO_Rvent::CalcularSubTotales() {
   sub_totals("select NombreProducto, sum(Valor - impVr) as total, Fecha from congen where Concepto = 'Compras y "
              "Gastos' group by NombreProducto, Fecha  ",
              "Compras y Gastos");
+}
+
+namespace {
+
+// The columns that tell two third parties apart (all but the key), in the order the shop's program lists them.
+constexpr const char* kTerceroColumns[] = {
+    "IdDocumento", "Nombre",   "Representante", "TipoDocumento", "Persona",     "GranContribuyente", "Autorretenedor",
+    "Regimen",     "Direccion", "Ciudad",       "Telefono1",     "Telefono2",   "Mail",              "Sangre",
+    "Comentarios", "FNacimiento", "FIngreso",   "FRetiro",       "Proveedor",   "Cliente",           "Empleado",
+    "Socio",       "Otro",     "SyA",           "IdCliente",     "Actividad",   "Retefuente",        "sReteICA",
+    "nReteICA",    "Cupo"};
+
+constexpr const char* kRventGroup = "Concepto, NombreProducto, Fecha, Item, Codigo, Tercero";
+
+}  // namespace
+
+std::string DAO_Rvent::EliminarDuplicados() {
+  engine::Database& db = dao_.database();
+  for (const char* working : {"nTerceros", "nRvent", "nMovInv"})
+    if (db.table(working)) return working;
+
+  // Third parties: the grouping uses the columns this database has (an older shape has no Cupo).
+  if (const auto terceros = db.table("terceros")) {
+    std::string group;
+    for (const char* column : kTerceroColumns)
+      if (terceros->find(column) >= 0) group += (group.empty() ? "" : ", ") + std::string(column);
+    if (!group.empty())
+      dao_.comando("DELETE FROM terceros WHERE IdTercero NOT IN (SELECT MIN(IdTercero) FROM terceros GROUP BY " +
+                   group + ")");
+  }
+
+  // Summary: the latest row of each group takes the group's largest figures, then the others go.
+  std::vector<std::vector<Variant>> survivors;
+  auto rs = dao_.Query(std::string("SELECT MAX(Cantidad) AS C, MAX(Valor) AS V, MAX(Hora) AS H, MAX(Costo) AS K, "
+                                   "MAX(SubTotal) AS S, MAX(ID) AS ULTIMO FROM RVENT GROUP BY ") +
+                       kRventGroup + " HAVING COUNT(*) > 1");
+  for (; !rs->eof(); rs->move_next()) {
+    std::vector<Variant> row;
+    for (const char* f : {"C", "V", "H", "K", "S", "ULTIMO"}) row.emplace_back(rs->field(f).value());
+    survivors.push_back(std::move(row));
+  }
+  rs->close();
+  // A Null maximum (a group without any value there) is written as Null: parameters carry only values.
+  constexpr const char* kFigures[] = {"Cantidad", "Valor", "Hora", "Costo", "SubTotal"};
+  for (const auto& row : survivors) {
+    std::string set;
+    std::vector<Variant> values;
+    for (size_t i = 0; i < std::size(kFigures); ++i) {
+      const bool none = row[i].is_null() || row[i].is_empty();
+      set += (i ? ", " : "") + std::string(kFigures[i]) + (none ? " = Null" : " = ?");
+      if (!none) values.push_back(row[i]);
+    }
+    values.push_back(row.back());
+    dao_.comando("UPDATE RVENT SET " + set + " WHERE ID = ?", values);
+  }
+  if (!survivors.empty())
+    dao_.comando(std::string("DELETE FROM RVENT WHERE ID NOT IN (SELECT MAX(ID) FROM RVENT GROUP BY ") + kRventGroup +
+                 ")");
+  return "";
 }
 
 void DAO_Rvent::MesaIdFactura() {

@@ -35,6 +35,13 @@ class DAO_Rvent {
   /// base of the product and day (0 when it is not numeric), or the purchases' value net of tax. A product
   /// without a name is skipped. A failing read passes to the caller.
   void CalcularSubTotales();
+  /// Removes duplicate third parties (every column but the key equal; the smallest key stays) and duplicate summary
+  /// rows (concept, name, date, kind code, product code and third party equal; the latest row stays, carrying the
+  /// group's largest quantity, value, time, cost and sub-total), in place: no table is dropped or copied, so every
+  /// column, key and index stays, and a second run changes nothing. Inventory movements are left alone (movements
+  /// that look alike are distinct). A working table left by an interrupted run of the older copy-and-swap
+  /// procedure (nTerceros, nRvent, nMovInv) stops it before anything changes: its name is returned. "" when done.
+  std::string EliminarDuplicados();
   /// Copies the invoice number into the ledger's table column of sale and payment lines.
   void MesaIdFactura();
 

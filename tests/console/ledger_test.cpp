@@ -15,6 +15,7 @@
 #include "jet/dates.h"
 #include "ledger/dao_congen.h"
 #include "ledger/date_text.h"
+#include "posdb/builder.h"
 #include "ui/scripted_ui.h"
 
 namespace mantora::console {
@@ -439,6 +440,90 @@ TEST_F(Pruning, AGoodDayDeletesUpToItAfterABackupWithThePreviousRows) {
   EXPECT_EQ(copied, before);
 }
 
+class Duplicates : public Ledger {
+ protected:
+  void duplicates() {
+    for (const char* sql : {
+             "INSERT INTO TERCEROS (IdTercero, IdDocumento, Nombre) VALUES (4, '900', 'Ana')",
+             "INSERT INTO TERCEROS (IdTercero, IdDocumento, Nombre) VALUES (2, '900', 'Ana')",
+             "INSERT INTO TERCEROS (IdTercero, IdDocumento, Nombre) VALUES (3, '900', 'Ana Maria')",
+             "INSERT INTO RVENT (ID, Concepto, NombreProducto, Cantidad, Valor, Fecha, Item, CodigoC, Area) VALUES "
+             "(50, 'Efectivo', 'Ingresos Efectivo', 1, 900, #2024/02/01#, 200, '1105', 'Caja')",
+             "INSERT INTO RVENT (ID, Concepto, NombreProducto, Cantidad, Valor, Fecha, Item, CodigoC, Area) VALUES "
+             "(51, 'Efectivo', 'Ingresos Efectivo', 1, 1200, #2024/02/01#, 200, '1105', 'Caja')",
+             "INSERT INTO MOVINV (Codigo, Fecha, Cantidad) VALUES ('A', #2024/02/01#, 1)",
+             "INSERT INTO MOVINV (Codigo, Fecha, Cantidad) VALUES ('A', #2024/02/01#, 1)",
+         })
+      db().execute(sql);
+    direct.reset();
+  }
+  std::string state() {
+    std::string out;
+    for (const auto& r : rows("SELECT IdTercero & ' ' & Nombre FROM TERCEROS ORDER BY IdTercero")) out += r + "; ";
+    for (const auto& r : rows("SELECT ID & ' ' & Valor & ' ' & CodigoC & ' ' & Area FROM RVENT WHERE Fecha = "
+                              "#2024/02/01#"))
+      out += r + "; ";
+    return out + "movinv=" + rows("SELECT COUNT(*) FROM MOVINV")[0] + " rvent=" + rows("SELECT COUNT(*) FROM RVENT")[0];
+  }
+};
+
+TEST_F(Duplicates, InPlaceKeepingColumnsAndTwiceEqualsOnce) {
+  duplicates();
+  open();
+  const size_t columns = db().table("RVENT")->columns.size() + db().table("TERCEROS")->columns.size();
+  w->click("cmdEliminarDuplicados");
+  EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Proceso completo"});
+  const std::string once = state();
+  EXPECT_EQ(once, "2 Ana; 3 Ana Maria; 51 1200 1105 Caja; movinv=2 rvent=7");
+  w->click("cmdEliminarDuplicados");
+  EXPECT_EQ(state(), once);
+  EXPECT_EQ(db().table("RVENT")->columns.size() + db().table("TERCEROS")->columns.size(), columns);
+}
+
+TEST_F(Duplicates, ALeftoverWorkingTableStopsBeforeAnyChange) {
+  duplicates();
+  db().execute("SELECT * INTO nRvent FROM RVENT WHERE 1=0");
+  direct.reset();
+  const std::string before = state();
+  open();
+  w->click("cmdEliminarDuplicados");
+  ASSERT_EQ(ui.lines().size(), 1u);
+  EXPECT_NE(ui.lines()[0].find("nRvent"), std::string::npos);
+  EXPECT_EQ(state(), before);
+}
+
+// An older-shape database: terceros has no Cupo column; every distinct third party stays.
+class OlderShape : public testing::ConsoleHome {};
+
+TEST_F(OlderShape, DuplicateRemovalKeepsEveryThirdParty) {
+  {
+    auto db = posdb::create_database(file("old.mdb"), posdb::Shape::Old);
+    db->execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave', 'K1', '0', 0)");
+    db->execute("INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
+                "VALUES ('Registro de Control', #2024/03/07#, 0, 1, 1)");
+    for (int id = 1; id <= 5; ++id)
+      db->execute("INSERT INTO TERCEROS (IdTercero, IdDocumento, Nombre) VALUES (" + std::to_string(id) + ", '" +
+                  std::to_string(100 + id) + "', 'T" + std::to_string(id) + "')");
+    db->execute("INSERT INTO TERCEROS (IdTercero, IdDocumento, Nombre) VALUES (9, '101', 'T1')");
+  }
+  write_acceso(file("old.mdb"));
+  ui::ScriptedUi ui;
+  ui.inputs.push_back("0514");
+  StartupOptions options{home(), [] { return testing::at(14, 5); }, {}};
+  options.now = jet::date_serial(2024, 3, 7);
+  Inicio w(ui, options);
+  ASSERT_EQ(w.start(), StartResult::Started);
+  ui.clear();
+  w.click("cmdEliminarDuplicados");
+  EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Proceso completo"});
+  w.dao().CerrarConexion();
+  auto db = engine::Database::open(file("old.mdb"), "");
+  std::string ids;
+  for (const auto& row : db->query("SELECT IdTercero FROM TERCEROS ORDER BY IdTercero").rows)
+    ids += jet::to_text(row[0]) + " ";
+  EXPECT_EQ(ids, "1 2 3 4 5 ");
+}
+
 TEST_F(Ledger, SingleStatementCorrections) {
   db().execute("UPDATE PRODUCTOS SET precio1 = 10800 WHERE CodigoAB = 'P1'");
   db().execute("INSERT INTO COMANDAS (Concepto, Especie, Valor) VALUES ('Caja Recibido', 'Cortesia', 500)");
@@ -468,6 +553,21 @@ TEST_F(Ledger, SingleStatementCorrections) {
     EXPECT_EQ(ui.lines(), c.messages);
     EXPECT_EQ(rows(c.sql), c.after);
   }
+}
+
+TEST_F(Ledger, AreaCategoriaReportsExistingColumnsAndStillFillsThem) {
+  open();
+  rebuild(jet::date_serial(2024, 3, 7));
+  db().execute("UPDATE RVENT SET Area = NULL, Categoria = NULL");
+  direct.reset();
+  ui.clear();
+  w->click("cmdAreaCategoriaRvent");
+  ASSERT_EQ(ui.lines().size(), 3u);
+  EXPECT_EQ(ui.lines().back(), "[Mantora] Proceso finalizado");
+  EXPECT_EQ(w->state("cmdAreaCategoriaRvent").caption, "Area Categoria Rvent");
+  EXPECT_EQ(rows("SELECT NombreProducto & ' ' & Area & ' ' & Categoria FROM RVENT WHERE Concepto = 'Ventas' AND "
+                 "Item = 1 ORDER BY NombreProducto"),
+            (std::vector<std::string>{"Agua Bar Bebidas", "Pizza Cocina Platos"}));
 }
 
 TEST_F(Ledger, MesaIdFacturaCopiesTheInvoiceOfSalesAndPayments) {

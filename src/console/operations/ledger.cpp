@@ -244,6 +244,26 @@ void cmdEliminarTresMeses(Inicio& w) {
     w.ui().message("Proceso completo de eliminacion", "", Icon::Information);
 }
 
+// "Eliminar Duplicados": no question first; every removal in one step, kept only when no statement failed.
+void cmdEliminarDuplicados(Inicio& w) {
+  const int failures = w.dao().failures_reported();
+  std::string pendiente;
+  bool completed = w.run_steps("cmdEliminarDuplicados", "", 1, [](int) { return std::string("Procesando...."); },
+                               [&](int) {
+                                 data::DAO_General::Step step(w.dao());
+                                 pendiente = w.group<ledger::DAO_Rvent>().EliminarDuplicados();
+                                 if (pendiente.empty() && w.dao().failures_reported() == failures) step.commit();
+                               });
+  if (!pendiente.empty()) {
+    w.ui().message("La tabla de trabajo " + pendiente +
+                       " quedó de una ejecución interrumpida: revísela y elimínela antes de volver a intentarlo. No se "
+                       "cambió nada",
+                   "", Icon::Warning);
+    return;
+  }
+  if (completed && w.dao().failures_reported() == failures) w.ui().message("Proceso completo", "", Icon::None);
+}
+
 // "Actualiza": exempt lines carry neither base nor tax; no message.
 void Command4(Inicio& w) { w.dao().comando("UPDATE CONGEN SET IMPVR = 0,  BIMP = 0 WHERE IMPX = 'Exento'"); }
 
@@ -266,6 +286,7 @@ constexpr Operation kOperations[] = {
     {"cmdCorrImpuestosConGen", cmdCorrImpuestosConGen},
     {"cmdRevisionFecha", cmdRevisionFecha},
     {"cmdEliminarTresMeses", cmdEliminarTresMeses},
+    {"cmdEliminarDuplicados", cmdEliminarDuplicados},
     {"Command4", Command4},
     {"cmdListaPrecio", cmdListaPrecio},
     {"cmdCorregirCortesias", cmdCorregirCortesias},

@@ -9,8 +9,6 @@ namespace mantora::console::operations {
 namespace {
 
 constexpr const char* kNotBuilt[] = {
-    // ledger
-    "cmdEliminarDuplicados",
     // inventory
     "cmdCorregirConsultarSaldos", "cmdReinicialMovInv", "cmdPonerCostosMovInv", "Command6", "cmdActualizaMovInv",
     "Command12", "Command32",
