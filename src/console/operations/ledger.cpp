@@ -1,11 +1,14 @@
-// ledger.cpp — the sales summary buttons: the day, month and year rebuilds of the
-// summary from the ledger, the sub-totals, the area and category columns and
-// the ledger's table column.
+// ledger.cpp — the sales summary and ledger buttons: the day, month and year
+// rebuilds of the summary from the ledger, the sub-totals, the area and
+// category columns, the ledger's table column, the tax and courtesy
+// corrections, the removal of one day with the renumbering of later invoices,
+// the pruning of history and the removal of duplicates.
 //
-// The year and month rebuilds are long operations: one step per day through
-// Inicio::run_steps, with the day on the button's caption, cancel between
-// days and every other button refused meanwhile. A rebuild whose statements
-// failed (each failure already shown) closes without its success message.
+// The year and month rebuilds and the tax correction are long operations:
+// steps (a day, or a block of invoices) through Inicio::run_steps, with the
+// day or invoice on the button's caption, cancel between steps and every other
+// button refused meanwhile. An operation whose statements failed (each failure
+// already shown) or that was cancelled closes without its success message.
 #include <algorithm>
 #include <cctype>
 #include <optional>
