@@ -9,10 +9,6 @@ namespace mantora::console::operations {
 namespace {
 
 constexpr const char* kNotBuilt[] = {
-    // ledger
-    "Command4", "cmdRecalculoRvent", "cmdCorregirImpuestosRvent", "cmdRventYY", "cmdAreaCategoriaRvent",
-    "cmdRevisionFecha", "cmdEliminarTresMeses", "cmdEliminarDuplicados", "cmdCorrImpuestosConGen", "cmdMesaIdFactura",
-    "Command11", "cmdCorregirCortesias", "cmdListaPrecio",
     // inventory
     "cmdCorregirConsultarSaldos", "cmdReinicialMovInv", "cmdPonerCostosMovInv", "Command6", "cmdActualizaMovInv",
     "Command12", "Command32",
