@@ -13,9 +13,6 @@ constexpr const char* kNotBuilt[] = {
     "Command4", "cmdRecalculoRvent", "cmdCorregirImpuestosRvent", "cmdRventYY", "cmdAreaCategoriaRvent",
     "cmdRevisionFecha", "cmdEliminarTresMeses", "cmdEliminarDuplicados", "cmdCorrImpuestosConGen", "cmdMesaIdFactura",
     "Command11", "cmdCorregirCortesias", "cmdListaPrecio",
-    // inventory
-    "cmdCorregirConsultarSaldos", "cmdReinicialMovInv", "cmdPonerCostosMovInv", "Command6", "cmdActualizaMovInv",
-    "Command12", "Command32",
     // sync
     "BtnAdSucursal", "cmdCargarListaSucAgen", "Command8", "Command5", "Command7", "cmdComRvent",
     "cmdComunicacionCxPg", "cmdComunicacionMovInv", "cmdServidorCongen", "Command9", "Command10", "Command13",

@@ -47,6 +47,7 @@ OperationFile printers_operations();
 OperationFile cleanup_operations();
 OperationFile files_operations();
 OperationFile schema_operations();
+OperationFile inventory_operations();
 
 /// Every operations file's table.
 const std::vector<OperationFile>& operation_files();
