@@ -3,6 +3,7 @@
 // side-dish correction ("Corregir Acompañamientos").
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "inventory_console.h"
@@ -94,6 +95,23 @@ TEST_F(Maintenance, CompactionThatFailsHalfwayLosesNothing) {
   for (const std::string& l : ui.lines()) EXPECT_EQ(l.find("Finalizada"), std::string::npos);
   EXPECT_EQ(num("SELECT COUNT(*) FROM movinv"), 2);
   EXPECT_EQ(num("SELECT SUM(Cantidad) FROM movinv"), 5);
+  EXPECT_FALSE(f.db().table("rMovInv").has_value());
+}
+
+TEST_F(Maintenance, CompactionOnAFullDiskLosesNothing) {
+  for (int i = 0; i < 400; ++i)
+    movement(f, std::to_string(i % 50).c_str(), "Producto Vendido", day(2024, 3, 1 + i % 20), 1, 2,
+             ("usuario " + std::to_string(i)).c_str());
+  const std::string file = f.path();
+  start_on(f);
+  const int64_t pages = static_cast<int64_t>(std::filesystem::file_size(file) / 4096);
+  w->dao().database().limit_size(pages + 2);  // the merge needs more room than that
+  w->click("cmdActualizaMovInv");
+  ASSERT_FALSE(ui.lines().empty());
+  for (const std::string& l : ui.lines()) EXPECT_EQ(l.find("Finalizada"), std::string::npos);
+  w.reset();
+  EXPECT_EQ(num("SELECT COUNT(*) FROM movinv"), 400);
+  EXPECT_EQ(num("SELECT SUM(Cantidad) FROM movinv"), 400);
   EXPECT_FALSE(f.db().table("rMovInv").has_value());
 }
 
