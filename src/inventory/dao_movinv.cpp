@@ -1,7 +1,13 @@
 // dao_movinv.cpp — the inventory movements (MOVINV).
 #include "inventory/dao_movinv.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "data/table_clear.h"
+#include "engine/database.h"
+#include "jet/dates.h"
 
 namespace mantora::inventory {
 
@@ -9,6 +15,131 @@ using data::keep_first_row;
 
 void DAO_MovInv::limpiarTabla() {
   keep_first_row(dao_, "SELECT * FROM MOVINV", "MOVINV");
+}
+
+namespace {
+
+std::string or_default(const std::string& value, const char* fallback) { return value.empty() ? fallback : value; }
+
+}  // namespace
+
+bool DAO_MovInv::RegistrarMovimiento(const DatosMovimiento& m, double item, double fecha, double hora) {
+  const double time_of_day = hora - std::floor(hora);
+  std::vector<data::Variant> params = {
+      m.Codigo, m.Nombre, m.Concepto, item, data::Variant::date(time_of_day), data::Variant::date(std::floor(fecha)),
+      m.Cantidad, m.Detalle, or_default(m.Usuario, "Sistema Brivel"), or_default(m.Unidad, "Unidad"), m.IdTercero,
+      or_default(m.SyA, "0"), or_default(m.NumeroRR, "0")};
+  std::string columns = "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, "
+                        "SyA, NumeroRR, ";
+  std::string values = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ";
+  if (!m.Control.empty()) {
+    columns += "Control, ";
+    values += "?, ";
+    params.emplace_back(m.Control);
+  }
+  params.emplace_back(m.Costo);
+  return dao_.comando("INSERT INTO movinv (" + columns + "COSTO) VALUES (" + values + "?) ", params) >= 0;
+}
+
+}  // namespace mantora::inventory
+
+namespace mantora::inventory {
+
+namespace {
+
+bool no_rows(data::Recordset& rs) { return rs.eof() || rs.bof() || rs.record_count() < 1; }
+
+double first_number(data::DAO_General& dao, const std::string& sql, const std::vector<data::Variant>& params = {}) {
+  auto rs = dao.Query(sql, params);
+  return no_rows(*rs) ? 0 : rs->field(0).number_or(0);
+}
+
+bool same(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+}  // namespace
+
+bool DAO_MovInv::ReiniciarMovInv() {
+  const int before = dao_.failures_reported();
+  limpiarTabla();
+  dao_.comando("UPDATE INSUMOS SET CANTKAL = 0, UINVC = 0, UINVF = '2001/01/01'");
+  return dao_.failures_reported() == before;
+}
+
+DAO_MovInv::Compaction DAO_MovInv::ActualizarMovInv() {
+  engine::Database& db = dao_.database();
+  if (db.table("rMovInv")) return Compaction::LeftoverWorkTable;
+  data::DAO_General::Step step(dao_);
+  if (!db.table("MovInvHoy") && dao_.comando("SELECT * INTO MovInvHoy FROM MovInv WHERE 1=0") < 0)
+    return Compaction::Failed;
+  if (dao_.comando("SELECT * INTO rMovInv FROM MovInv WHERE 1=0") < 0) return Compaction::Failed;
+  data::Variant cutoff = data::Variant::date(jet::date_serial(2001, 1, 1));
+  {
+    auto rs = dao_.Query("SELECT max(fecha) as ff from rMovInv ");
+    if (!no_rows(*rs) && !rs->field("ff").is_null()) cutoff = data::Variant(rs->field("ff").value());
+  }
+  const std::string after_cutoff = "(fecha > ? or fecha is null)";
+  if (dao_.comando("insert into rMovInv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
+                   "Control, Costo, Unidad, Antecedente, Confirmado, idtercero, SyA, NumeroRR) select Codigo, Nombre, "
+                   "Concepto, Item, max(Hora), Fecha, sum(Cantidad), Concepto, Usuario, Control, sum(Costo), Unidad, "
+                   "Antecedente, Confirmado, idtercero, SyA, NumeroRR From movinv where " +
+                       after_cutoff +
+                       " group by Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, "
+                       "Confirmado, idtercero, SyA, NumeroRR",
+                   {cutoff}) < 0)
+    return Compaction::Failed;
+  // The merge must carry every quantity and cost of the movements it read.
+  for (const char* column : {"Cantidad", "Costo"}) {
+    const std::string sum = std::string("SELECT SUM(") + column + ") FROM ";
+    if (!same(first_number(dao_, sum + "rMovInv"), first_number(dao_, sum + "movinv where " + after_cutoff, {cutoff})))
+      return Compaction::Failed;
+  }
+  if (!db.table("MovInv2") && dao_.comando("SELECT * INTO MovInv2 FROM MovInv WHERE 1=0") < 0)
+    return Compaction::Failed;
+  const double movements = first_number(dao_, "SELECT COUNT(*) FROM movinv");
+  if (dao_.comando("INSERT INTO movinv2 SELECT * FROM movinv ORDER BY ID") != movements) return Compaction::Failed;
+  const double merged = first_number(dao_, "SELECT COUNT(*) FROM rmovinv");
+  if (dao_.comando("DELETE FROM movinv") < 0) return Compaction::Failed;
+  if (dao_.comando("INSERT INTO movinv SELECT * FROM rmovinv ORDER BY ID") != merged) return Compaction::Failed;
+  if (dao_.comando("drop table rmovinv") < 0) return Compaction::Failed;
+  step.commit();
+  return Compaction::Done;
+}
+
+void DAO_MovInv::CorregirAcompanamientos() {
+  // 60 days before the zero date: no movement is that old.
+  dao_.comando("DELETE FROM MOVINV WHERE FECHA < ? ", {data::Variant::date(-60)});
+  dao_.comando("update movinv set cantidad = iif(cantidad < 0, cantidad, cantidad * -1 ) where Concepto = "
+               "'Consumo Acompañamiento' ");
+}
+
+std::vector<std::string> DAO_MovInv::PonerCostosMovInv() {
+  std::vector<std::string> notes;
+  dao_.comando("UPDATE MOVINV AS M INNER JOIN RVENT AS R ON R.CODIGO = M.CODIGO Set m.costo = Abs(R.valor / "
+               "R.Cantidad) WHERE m.CONCEPTO = 'Compra' AND R.CONCEPTO = 'Compras y Gastos' AND M.FECHA = R.FECHA "
+               "AND R.Cantidad <> 0");
+  dao_.comando("Update movInv as m inner join insumos as i on i.codigo = m.codigo set m.costo = 0 where i.costo <> 0 ");
+  auto rs = dao_.Query("select * from rvent where concepto = 'Compras y Gastos' order by fecha");
+  if (no_rows(*rs)) return notes;
+  for (; !rs->eof(); rs->move_next()) {
+    const data::Variant fecha = rs->field("fecha");
+    const std::string codigo = rs->field("Codigo").is_null() ? "" : rs->field("Codigo").text();
+    const double cantidad = rs->field("cantidad").number_or(0);
+    if (fecha.is_null()) {
+      notes.push_back("La compra de " + codigo + " no tiene fecha: no da costo");
+      continue;
+    }
+    if (cantidad == 0) {
+      notes.push_back("La compra de " + codigo + " del " + jet::date_text_ymd(fecha.number_or(0)) +
+                      " no tiene cantidad: no da costo");
+      continue;
+    }
+    const double unit = rs->field("valor").number_or(0) / cantidad;
+    const data::Variant day = data::Variant::date(std::floor(fecha.number_or(0)));
+    dao_.comando("Update movInv as m set m.costo = abs(?) where fecha >= ? and codigo = ? ", {unit, day, codigo});
+    dao_.comando("Update movInv as m set m.costo = abs(?) where fecha < ? and codigo = ? and m.costo = 0 ",
+                 {unit, day, codigo});
+  }
+  return notes;
 }
 
 }  // namespace mantora::inventory

@@ -9,9 +9,6 @@ namespace mantora::console::operations {
 namespace {
 
 constexpr const char* kNotBuilt[] = {
-    // inventory
-    "cmdCorregirConsultarSaldos", "cmdReinicialMovInv", "cmdPonerCostosMovInv", "Command6", "cmdActualizaMovInv",
-    "Command12", "Command32",
     // sync
     "BtnAdSucursal", "cmdCargarListaSucAgen", "Command8", "Command5", "Command7", "cmdComRvent",
     "cmdComunicacionCxPg", "cmdComunicacionMovInv", "cmdServidorCongen", "Command9", "Command10", "Command13",

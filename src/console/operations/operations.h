@@ -48,6 +48,7 @@ OperationFile cleanup_operations();
 OperationFile files_operations();
 OperationFile schema_operations();
 OperationFile ledger_operations();
+OperationFile inventory_operations();
 
 /// Every operations file's table.
 const std::vector<OperationFile>& operation_files();
