@@ -74,7 +74,10 @@ struct Row {
 std::vector<Row> make_rows(int n) {
   std::vector<Row> rows;
   uint64_t s = 42;
-  auto next = [&]() { s = s * 6364136223846793005ULL + 1442695040888963407ULL; return s >> 33; };
+  auto next = [&]() {
+    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+    return s >> 33;
+  };
   double day = mantora::jet::date_serial(2024, 1, 1);
   for (int i = 0; i < n; ++i) {
     Row r;
@@ -192,8 +195,8 @@ double update_loop(Database& db, bool literals) {
   for (int i = 0; i < n; ++i) {
     int id = 1 + (i * 7919) % n;
     if (literals) {
-      db.execute("UPDATE w SET v = " + std::to_string(i) + ", s = 'n" + std::to_string(i) + "' WHERE id = " +
-                 std::to_string(id));
+      db.execute("UPDATE w SET v = " + std::to_string(i) + ", s = 'n" + std::to_string(i) +
+                 "' WHERE id = " + std::to_string(id));
     } else {
       db.execute("UPDATE w SET v = ?, s = ? WHERE id = ?",
                  {Value::long_(i), Value::string("n" + std::to_string(i)), Value::long_(id)});
@@ -229,8 +232,10 @@ int main(int argc, char** argv) {
     sqlite3_close(raw);
   }
   double ea = median(engine_a), ra = median(raw_a);
-  std::printf("(a) cached parameterised INSERT, %d rows in one transaction: engine %.3f s, raw SQLite %.3f s, "
-              "ratio %.3f (%+.1f %%)\n", rows_wanted, ea, ra, ea / ra, (ea / ra - 1) * 100);
+  std::printf(
+      "(a) cached parameterised INSERT, %d rows in one transaction: engine %.3f s, raw SQLite %.3f s, "
+      "ratio %.3f (%+.1f %%)\n",
+      rows_wanted, ea, ra, ea / ra, (ea / ra - 1) * 100);
 
   // (b) Grouped INSERT ... SELECT over the ledger, both on one file; the
   // rows written are removed between runs.
@@ -252,8 +257,9 @@ int main(int argc, char** argv) {
   }
   sqlite3_close(raw);
   double eb = median(engine_b), rb = median(raw_b);
-  std::printf("(b) grouped INSERT ... SELECT over a %d-row ledger: engine %.4f s, raw SQLite %.4f s, ratio %.3f (%+.1f %%)\n",
-              rows_wanted, eb, rb, eb / rb, (eb / rb - 1) * 100);
+  std::printf(
+      "(b) grouped INSERT ... SELECT over a %d-row ledger: engine %.4f s, raw SQLite %.4f s, ratio %.3f (%+.1f %%)\n",
+      rows_wanted, eb, rb, eb / rb, (eb / rb - 1) * 100);
 
   // (c) Translation of the longest statement (parse + bind, no cache).
   db->execute(std::string("CREATE TABLE terceros (") + kTerceros + ")");
@@ -288,8 +294,8 @@ int main(int argc, char** argv) {
     }
   }
   double dl = median(with_literals), dp = median(with_params);
-  std::printf("(d) 10000 UPDATEs with literal texts: %.4f s, with parameters: %.4f s, ratio %.3f (target <= 1.3)\n",
-              dl, dp, dl / dp);
+  std::printf("(d) 10000 UPDATEs with literal texts: %.4f s, with parameters: %.4f s, ratio %.3f (target <= 1.3)\n", dl,
+              dp, dl / dp);
   db.reset();
   std::filesystem::remove_all(dir);
   return 0;

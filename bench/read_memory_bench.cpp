@@ -96,7 +96,8 @@ int read_through_engine_query(const std::string& path, long expected) {
 int read_through_cli(const std::string& path) {
   int out = open("/dev/null", O_WRONLY);
   dup2(out, 1);
-  execl(MANTORA_BINARY, MANTORA_BINARY, "sql", "--db", path.c_str(), "SELECT * FROM congen", static_cast<char*>(nullptr));
+  execl(MANTORA_BINARY, MANTORA_BINARY, "sql", "--db", path.c_str(), "SELECT * FROM congen",
+        static_cast<char*>(nullptr));
   return 127;
 }
 

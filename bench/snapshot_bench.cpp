@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("mantora-snapshot-bench-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("mantora-snapshot-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::unique_ptr<engine::Database> db;
   if (path.empty()) {
@@ -61,8 +62,9 @@ int main(int argc, char** argv) {
   double verify = seconds_since(t);
   std::printf("%s: %.1f MB (write-ahead log %.1f MB)\n", path.c_str(),
               static_cast<double>(std::filesystem::file_size(path)) / 1e6,
-              std::filesystem::exists(path + "-wal") ? static_cast<double>(std::filesystem::file_size(path + "-wal")) / 1e6
-                                                     : 0.0);
+              std::filesystem::exists(path + "-wal")
+                  ? static_cast<double>(std::filesystem::file_size(path + "-wal")) / 1e6
+                  : 0.0);
   std::printf("snapshot (copy + verification): %.2f s, copy %.1f MB\n", snapshot,
               static_cast<double>(std::filesystem::file_size(copy)) / 1e6);
   std::printf("verification alone: %.2f s\n", verify);

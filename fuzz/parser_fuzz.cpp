@@ -11,7 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     mantora::engine::parse(text);
-  } catch (const mantora::engine::EngineError&) {
-  }
+  } catch (const mantora::engine::EngineError&) {}
   return 0;
 }

@@ -118,7 +118,8 @@ void DAO_Comandas::InicializarIdFactura(int32_t idFactura) {
   std::optional<int64_t> first = rs->eof() ? std::nullopt : whole(rs->field("idFactura"));
   rs->close();
   if (!first) {
-    ui_.message("No hay facturas en el día de trabajo para renumerar", "Confirmacion de registro", ui::Icon::Information);
+    ui_.message("No hay facturas en el día de trabajo para renumerar", "Confirmacion de registro",
+                ui::Icon::Information);
     return;
   }
   int64_t shift = static_cast<int64_t>(idFactura) - *first;
@@ -153,10 +154,8 @@ void DAO_Comandas::InicializarIdFactura(int32_t idFactura) {
       written = true;
     }
   }
-  if (written)
-    ui_.message("Factura inicial actualizada", "Confirmacion de registro", ui::Icon::Information);
-  else
-    ui_.message("La factura inicial no se actualizó: no se cambió nada", "Error en los datos", ui::Icon::Error);
+  if (written) ui_.message("Factura inicial actualizada", "Confirmacion de registro", ui::Icon::Information);
+  else ui_.message("La factura inicial no se actualizó: no se cambió nada", "Error en los datos", ui::Icon::Error);
 }
 
 void DAO_Comandas::setVentaHoraMesa(const std::string& codigo_sucursal) {

@@ -3,8 +3,6 @@
 
 namespace mantora::cleanup {
 
-void DAO_EntrEfectivo::limpiarTabla() {
-  dao_.comando("DELETE FROM ENTREFECTIVO ");
-}
+void DAO_EntrEfectivo::limpiarTabla() { dao_.comando("DELETE FROM ENTREFECTIVO "); }
 
 }  // namespace mantora::cleanup

@@ -7,8 +7,6 @@ namespace mantora::cleanup {
 
 using data::keep_first_row;
 
-void DAO_Program::limpiarTabla() {
-  keep_first_row(dao_, "SELECT * FROM PROGRAM", "PROGRAM");
-}
+void DAO_Program::limpiarTabla() { keep_first_row(dao_, "SELECT * FROM PROGRAM", "PROGRAM"); }
 
 }  // namespace mantora::cleanup

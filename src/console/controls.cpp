@@ -48,8 +48,7 @@ const char* subsystem_name(Subsystem s) {
 
 const std::vector<std::string>& page_captions() {
   static const std::vector<std::string> pages = {
-      "Opciones Generales", "Modo de Funcionamiento", "Operaciones",
-      "Comunicaciones",     "Factura Electronica",    "Pruebas",
+      "Opciones Generales", "Modo de Funcionamiento", "Operaciones", "Comunicaciones", "Factura Electronica", "Pruebas",
   };
   return pages;
 }

@@ -46,16 +46,16 @@ enum class Subsystem {
 const char* subsystem_name(Subsystem s);
 
 struct ControlDef {
-  std::string name;          // "BtnCerrar", "cmdPucAB(4)" for an element of a control array
+  std::string name;  // "BtnCerrar", "cmdPucAB(4)" for an element of a control array
   ControlKind kind;
-  std::string page;          // page caption; empty outside the pages (BtnCerrar)
-  std::string frame;         // name of the frame (or inner tab control) holding it; empty when none
-  std::string caption;       // button / check box / frame / label caption; for Tabs, its page's caption
+  std::string page;     // page caption; empty outside the pages (BtnCerrar)
+  std::string frame;    // name of the frame (or inner tab control) holding it; empty when none
+  std::string caption;  // button / check box / frame / label caption; for Tabs, its page's caption
   std::string tooltip;
-  std::string label;         // caption of the label beside a field
-  std::string initial_text;  // text field or list text at start
-  bool inert = false;        // laid out, does nothing
-  bool numeric_keys = false; // key filter SoloNumeros (digits, comma, Backspace)
+  std::string label;          // caption of the label beside a field
+  std::string initial_text;   // text field or list text at start
+  bool inert = false;         // laid out, does nothing
+  bool numeric_keys = false;  // key filter SoloNumeros (digits, comma, Backspace)
   Subsystem subsystem = Subsystem::None;
 };
 

@@ -28,10 +28,8 @@ void set_date(Inicio& w, const std::string& name, double date) {
 // the value changes, and the handler writes the value back; on a read-only
 // database there is nothing to write back to, so the box only shows it.
 void set_box(Inicio& w, const std::string& name, int value) {
-  if (w.read_only())
-    w.set_value_silently(name, value);
-  else
-    w.set_value(name, value);
+  if (w.read_only()) w.set_value_silently(name, value);
+  else w.set_value(name, value);
 }
 
 // The F2 number; its reader writes the row when it is missing, which a

@@ -25,8 +25,7 @@ bool clickable(ControlKind k) { return k == ControlKind::Button || k == ControlK
 
 }  // namespace
 
-Inicio::Inicio(ui::Ui& ui, StartupOptions options)
-    : ui_(ui), options_(std::move(options)), handlers_(handlers()) {
+Inicio::Inicio(ui::Ui& ui, StartupOptions options) : ui_(ui), options_(std::move(options)), handlers_(handlers()) {
   if (!options_.clock) options_.clock = local_now;
   if (options_.now) clock_ = Clock(*options_.now);
   const double date = clock_.today();
@@ -44,14 +43,11 @@ Inicio::Inicio(ui::Ui& ui, StartupOptions options)
       case ControlKind::List:
         if (d.name == "cboMes") s.items = month_names();
         break;
-      case ControlKind::DatePicker:
-        s.date = date;
-        break;
+      case ControlKind::DatePicker: s.date = date; break;
       case ControlKind::ProgressBar:
         s.visible = false;  // shown by the operation that uses it
         break;
-      default:
-        break;
+      default: break;
     }
     states_.emplace(d.name, std::move(s));
   }
@@ -120,8 +116,7 @@ std::string Inicio::open_failure_text(const engine::EngineError& e) const {
       return "La base de datos " + RutaBD + " está bloqueada por otro programa: intente de nuevo en unos momentos";
     case 3035: return "El disco de la base de datos " + RutaBD + " está lleno";
     case 3051: return "La base de datos " + RutaBD + " no se puede abrir: el archivo no se puede leer";
-    default:
-      return "No se pudo abrir la base de datos " + RutaBD + " (error " + std::to_string(e.number()) + ")";
+    default: return "No se pudo abrir la base de datos " + RutaBD + " (error " + std::to_string(e.number()) + ")";
   }
 }
 
@@ -199,10 +194,8 @@ void Inicio::guarded(const std::function<void()>& op) {
   } catch (const data::EnvironmentFailure& e) {
     ui_.message(data::environment_failure_text(e.number()), ui::kAppTitle, ui::Icon::Error);
   } catch (const engine::EngineError& e) {
-    if (e.environmental())
-      ui_.message(data::environment_failure_text(e.number()), ui::kAppTitle, ui::Icon::Error);
-    else
-      ui_.message("Error " + std::to_string(e.number()) + " (" + e.what() + ")", ui::kAppTitle, ui::Icon::Error);
+    if (e.environmental()) ui_.message(data::environment_failure_text(e.number()), ui::kAppTitle, ui::Icon::Error);
+    else ui_.message("Error " + std::to_string(e.number()) + " (" + e.what() + ")", ui::kAppTitle, ui::Icon::Error);
   }
 }
 

@@ -31,15 +31,15 @@ namespace mantora::console {
 /// What a control shows now.
 struct ControlState {
   std::string caption;
-  std::string text;                  // text field, list text
-  int value = 0;                     // check box 0/1
-  std::vector<std::string> items;    // list items
-  int selected = -1;                 // list selection, -1 none
-  double date = 0;                   // date picker (Access day count)
+  std::string text;                // text field, list text
+  int value = 0;                   // check box 0/1
+  std::vector<std::string> items;  // list items
+  int selected = -1;               // list selection, -1 none
+  double date = 0;                 // date picker (Access day count)
   bool enabled = true;
   bool visible = true;
-  int minimum = 0, maximum = 100, progress = 0;   // progress bar
-  std::vector<std::string> grid_lines;            // grid: tab-separated cells per line
+  int minimum = 0, maximum = 100, progress = 0;  // progress bar
+  std::vector<std::string> grid_lines;           // grid: tab-separated cells per line
 };
 
 struct StartupOptions {
@@ -175,7 +175,7 @@ class Inicio {
   data::SettlingUi ui_;
   StartupOptions options_;
   Clock clock_;
-  int running_ = 0;        // nesting of handlers started by the technician
+  int running_ = 0;  // nesting of handlers started by the technician
   std::unique_ptr<data::DAO_General> dao_;
   std::map<std::string, ControlState> states_;
   HandlerTable handlers_;  // this window's copy of handlers()

@@ -177,12 +177,9 @@ int32_t DAO_General::comando(const std::string& sql, const std::vector<Variant>&
     }
     ++failures_reported_;
     std::string text = failure_text(e, "comando", "DAO_General");
-    if (reporting_ > 0)
-      gathered_.push_back(std::move(text));
-    else if (in_transaction_)
-      held_failures_.push_back(std::move(text));
-    else
-      ui_.message(text, "", ui::Icon::None);
+    if (reporting_ > 0) gathered_.push_back(std::move(text));
+    else if (in_transaction_) held_failures_.push_back(std::move(text));
+    else ui_.message(text, "", ui::Icon::None);
     return -1;
   }
 }
@@ -205,7 +202,8 @@ double DAO_General::ContadorFilas(const std::string& tabla) {
 }
 
 std::unique_ptr<Recordset> DAO_General::EjecutarQueryMysql(const std::string&) {
-  engine::EngineError e(3709, "The connection cannot be used to perform this operation. It is either closed or invalid in this context");
+  engine::EngineError e(
+      3709, "The connection cannot be used to perform this operation. It is either closed or invalid in this context");
   ui_.message(failure_text(e, "EjecutarQueryMysql", "DAO_General"), "", ui::Icon::None);
   return nullptr;
 }

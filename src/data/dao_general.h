@@ -146,7 +146,7 @@ class DAO_General {
   int busy_timeout_ms_ = engine::Database::kBusyTimeoutMs;
   int step_depth_ = 0;
   int failures_reported_ = 0;
-  bool in_transaction_ = false;            // the open step's transaction has begun
+  bool in_transaction_ = false;             // the open step's transaction has begun
   std::vector<std::string> held_failures_;  // comando's boxes waiting for the step to settle
   int reporting_ = 0;                       // nesting of open FailureReports
   std::vector<std::string> gathered_;       // failures gathered for the outermost FailureReport

@@ -38,8 +38,7 @@ std::vector<MappedParameter> map_parameters(const std::vector<Variant>& list, Pa
       case jet::Type::Boolean:
         if (use == ParameterUse::Command) out.push_back({jet::to_text(x), 11, x});
         break;
-      default:
-        break;  // no parameter: later elements shift left
+      default: break;  // no parameter: later elements shift left
     }
   }
   return out;

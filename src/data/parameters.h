@@ -19,8 +19,8 @@ enum class ParameterUse { Query, Command };
 
 /// One statement parameter as the list maps it.
 struct MappedParameter {
-  std::string name;    // the named text's name, else the element's index or value text
-  int ado_type = 0;    // 200 varchar, 5 double, 4 single, 3 integer, 131 numeric, 7 date, 11 boolean
+  std::string name;  // the named text's name, else the element's index or value text
+  int ado_type = 0;  // 200 varchar, 5 double, 4 single, 3 integer, 131 numeric, 7 date, 11 boolean
   jet::Value value;
 };
 

@@ -56,8 +56,16 @@ long Recordset::record_count() {
   return static_cast<long>(rows_.size());
 }
 
-void Recordset::move_first() { flush(); load(); pos_ = 0; }
-void Recordset::move_last() { flush(); load(); pos_ = static_cast<long>(rows_.size()) - 1; }
+void Recordset::move_first() {
+  flush();
+  load();
+  pos_ = 0;
+}
+void Recordset::move_last() {
+  flush();
+  load();
+  pos_ = static_cast<long>(rows_.size()) - 1;
+}
 void Recordset::move_next() {
   flush();
   load();

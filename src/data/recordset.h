@@ -65,13 +65,13 @@ class Recordset {
   engine::Database& db_;
   std::string sql_;
   std::vector<jet::Value> params_;
-  engine::ResultSet shape_;  // columns and editability (its rows stay empty)
-  RowStore rows_;            // once loaded
+  engine::ResultSet shape_;      // columns and editability (its rows stay empty)
+  RowStore rows_;                // once loaded
   std::vector<int64_t> rowids_;  // editable sets: the row id of each row
   std::vector<jet::Value> current_;
   long current_index_ = -1;  // the row decoded into current_, -1 for none
   bool loaded_ = false;
-  long pos_ = 0;             // -1 = BOF, size = EOF
+  long pos_ = 0;  // -1 = BOF, size = EOF
   bool adding_ = false;
   std::vector<std::pair<std::string, jet::Value>> pending_;
   std::vector<bool> deleted_;

@@ -37,11 +37,14 @@ int64_t unzigzag(uint64_t n) { return static_cast<int64_t>(n >> 1) ^ -static_cas
 void encode(std::string& out, const Value& v) {
   out += static_cast<char>(v.type());
   switch (v.type()) {
-    case Type::Empty: case Type::Null: return;
-    case Type::Boolean: case Type::Byte: case Type::Integer: case Type::Long:
-      put_varint(out, zigzag(v.as_int()));
-      return;
-    case Type::String: case Type::Binary:
+    case Type::Empty:
+    case Type::Null: return;
+    case Type::Boolean:
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long: put_varint(out, zigzag(v.as_int())); return;
+    case Type::String:
+    case Type::Binary:
       put_varint(out, v.as_string().size());
       out += v.as_string();
       return;
@@ -63,7 +66,8 @@ Value decode(const char*& p) {
     case Type::Byte: return Value::byte(unzigzag(get_varint(p)));
     case Type::Integer: return Value::integer(unzigzag(get_varint(p)));
     case Type::Long: return Value::long_(unzigzag(get_varint(p)));
-    case Type::String: case Type::Binary: {
+    case Type::String:
+    case Type::Binary: {
       size_t n = get_varint(p);
       std::string s(p, n);
       p += n;

@@ -53,8 +53,7 @@ void keep_first_row(DAO_General& dao, const std::string& query, const std::strin
             if (column >= 0) first = row[column];
             throw FirstRowRead{};
           });
-    } catch (const FirstRowRead&) {
-    }
+    } catch (const FirstRowRead&) {}
     if (first && !first->is_null())
       dao.comando("DELETE FROM " + table + " WHERE [" + counter + "] <> ?", {Variant(*first)});
     return;

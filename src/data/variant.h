@@ -11,15 +11,15 @@ namespace mantora::data {
 
 class Variant {
  public:
-  Variant() = default;  // Empty
-  Variant(jet::Value v) : value_(std::move(v)) {}  // NOLINT: a Value is a Variant
-  Variant(const char* s) : value_(jet::Value::string(s)) {}  // NOLINT
+  Variant() = default;                                                  // Empty
+  Variant(jet::Value v) : value_(std::move(v)) {}                       // NOLINT: a Value is a Variant
+  Variant(const char* s) : value_(jet::Value::string(s)) {}             // NOLINT
   Variant(std::string s) : value_(jet::Value::string(std::move(s))) {}  // NOLINT
-  Variant(int16_t n) : value_(jet::Value::integer(n)) {}  // NOLINT: VB Integer
-  Variant(int32_t n) : value_(jet::Value::long_(n)) {}  // NOLINT: VB Long
-  Variant(double d) : value_(jet::Value::double_(d)) {}  // NOLINT
-  Variant(float f) : value_(jet::Value::single(f)) {}  // NOLINT: VB Single
-  Variant(bool b) : value_(jet::Value::boolean(b)) {}  // NOLINT
+  Variant(int16_t n) : value_(jet::Value::integer(n)) {}                // NOLINT: VB Integer
+  Variant(int32_t n) : value_(jet::Value::long_(n)) {}                  // NOLINT: VB Long
+  Variant(double d) : value_(jet::Value::double_(d)) {}                 // NOLINT
+  Variant(float f) : value_(jet::Value::single(f)) {}                   // NOLINT: VB Single
+  Variant(bool b) : value_(jet::Value::boolean(b)) {}                   // NOLINT
   static Variant date(double d) { return Variant(jet::Value::date(d)); }
   static Variant null() { return Variant(jet::Value::null()); }
   /// The value of a field of an open Recordset, passed as the field itself.

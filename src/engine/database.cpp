@@ -57,9 +57,7 @@ std::string uri_path(const std::string& path) {
 }
 
 // Reads the schema once: with a wrong key this is where SQLite notices.
-int probe(sqlite3* db) {
-  return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-}
+int probe(sqlite3* db) { return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr); }
 
 void collect_external(const ast::TableRef& t, std::vector<const ast::ExternalDatabase*>& out);
 void collect_external(const ast::Select& s, std::vector<const ast::ExternalDatabase*>& out) {
@@ -79,7 +77,8 @@ void collect_external(const ast::TableRef& t, std::vector<const ast::ExternalDat
 
 sqlite3* Database::Impl::open_file(const std::string& path, const std::string& password, bool create) {
   if (create && fs::exists(path)) throw EngineError(errc::kTableExists, "The file '" + path + "' already exists");
-  if (!create && !fs::is_regular_file(path)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + path + "'");
+  if (!create && !fs::is_regular_file(path))
+    throw EngineError(errc::kCannotOpenFile, "Could not find file '" + path + "'");
   std::error_code size_error;
   if (!create && fs::file_size(path, size_error) == 0 && !size_error)
     throw EngineError(errc::kNotADatabase, "The file '" + path + "' is empty: it is not a database");
@@ -221,8 +220,8 @@ void Database::Impl::bind_params(sqlite3_stmt* stmt, const BoundStatement& b, co
   int given = static_cast<int>(params.size());
   // Parameters of an inlined stored query follow the statement's own.
   if (given < needed) {
-    throw EngineError(errc::kTooFewParameters,
-                      "Too few parameters: the statement needs " + std::to_string(needed) + " and got " + std::to_string(given));
+    throw EngineError(errc::kTooFewParameters, "Too few parameters: the statement needs " + std::to_string(needed) +
+                                                   " and got " + std::to_string(given));
   }
   for (int i = 0; i < needed; ++i) {
     // Values already of the expected type are bound as they are; only the
@@ -242,16 +241,20 @@ void Database::Impl::bind_params(sqlite3_stmt* stmt, const BoundStatement& b, co
     int idx = i + 1;
     int rc = SQLITE_OK;
     switch (v->type()) {
-      case jet::Type::Empty: case jet::Type::Null: rc = sqlite3_bind_null(stmt, idx); break;
+      case jet::Type::Empty:
+      case jet::Type::Null: rc = sqlite3_bind_null(stmt, idx); break;
       case jet::Type::String:
-        rc = sqlite3_bind_text(stmt, idx, v->as_string().data(), static_cast<int>(v->as_string().size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt, idx, v->as_string().data(), static_cast<int>(v->as_string().size()),
+                               SQLITE_TRANSIENT);
         break;
       case jet::Type::Binary:
-        rc = sqlite3_bind_blob(stmt, idx, v->as_string().data(), static_cast<int>(v->as_string().size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_blob(stmt, idx, v->as_string().data(), static_cast<int>(v->as_string().size()),
+                               SQLITE_TRANSIENT);
         break;
-      case jet::Type::Boolean: case jet::Type::Byte: case jet::Type::Integer: case jet::Type::Long:
-        rc = sqlite3_bind_int64(stmt, idx, v->as_int());
-        break;
+      case jet::Type::Boolean:
+      case jet::Type::Byte:
+      case jet::Type::Integer:
+      case jet::Type::Long: rc = sqlite3_bind_int64(stmt, idx, v->as_int()); break;
       default: rc = sqlite3_bind_double(stmt, idx, v->as_double()); break;
     }
     if (rc != SQLITE_OK) throw_sqlite_error(db, rc);
@@ -295,7 +298,9 @@ jet::Value column_value(sqlite3_stmt* st, int i, const ResultColumn& col) {
     case Type::Boolean:
       if (number) return jet::Value::boolean(sqlite3_column_double(st, i) != 0);
       return natural();
-    case Type::Byte: case Type::Integer: case Type::Long:
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long:
       if (kind == SQLITE_INTEGER) {
         int64_t n = sqlite3_column_int64(st, i);
         if (col.type == Type::Byte) return jet::Value::byte(n);
@@ -313,8 +318,7 @@ jet::Value column_value(sqlite3_stmt* st, int i, const ResultColumn& col) {
     case Type::Currency:
       if (number) return jet::Value::currency(sqlite3_column_double(st, i));
       return natural();
-    default:
-      return natural();
+    default: return natural();
   }
 }
 
@@ -465,7 +469,8 @@ void Database::Impl::yes_no_nulls_to_false(const std::string& table) {
 
 void Database::Impl::require_idle() const {
   if (streaming)
-    throw EngineError(errc::kEngine, "A statement cannot run on this database while the rows of a query are being read");
+    throw EngineError(errc::kEngine,
+                      "A statement cannot run on this database while the rows of a query are being read");
 }
 
 int64_t Database::Impl::run(std::string_view sql, const std::vector<jet::Value>& params, const RowSink* sink,
@@ -597,7 +602,8 @@ void Database::update_row(const std::string& table, int64_t rowid,
   std::string sets;
   for (size_t i = 0; i < values.size(); ++i) {
     const ColumnInfo& c = column_of(*t, values[i].first);
-    sets += (i ? ", " : "") + quote_name(c.name) + " = " + literal_for_type(values[i].second, c.type, "column '" + c.name + "'");
+    sets += (i ? ", " : "") + quote_name(c.name) + " = " +
+            literal_for_type(values[i].second, c.type, "column '" + c.name + "'");
   }
   run_sql(impl_->db, "UPDATE " + quote_name(t->name) + " SET " + sets + " WHERE rowid = " + std::to_string(rowid));
 }
@@ -664,7 +670,8 @@ std::optional<TableDescription> Database::table(const std::string& name) {
   if (!t) return std::nullopt;
   TableDescription d;
   d.name = t->name;
-  for (const ColumnInfo& c : t->columns) d.columns.push_back(ColumnDescription{c.name, c.type, c.primary_key, c.not_null});
+  for (const ColumnInfo& c : t->columns)
+    d.columns.push_back(ColumnDescription{c.name, c.type, c.primary_key, c.not_null});
   return d;
 }
 

@@ -100,7 +100,8 @@ class Database {
   // Values are converted to the columns' types; a Yes/No column left out of
   // a new row, or given Null, holds False.
   int64_t insert_row(const std::string& table, const std::vector<std::pair<std::string, jet::Value>>& values);
-  void update_row(const std::string& table, int64_t rowid, const std::vector<std::pair<std::string, jet::Value>>& values);
+  void update_row(const std::string& table, int64_t rowid,
+                  const std::vector<std::pair<std::string, jet::Value>>& values);
   void delete_row(const std::string& table, int64_t rowid);
 
   /// Starts a step: the outermost begin is a transaction that takes the
@@ -176,8 +177,6 @@ inline constexpr const char* kDatabasePassword = "Cl4v3S3gur4Bases!";
 /// other name is a plain Jet file.
 bool is_accdb_name(const std::string& name);
 /// The password a point-of-sale file of that name is opened with.
-inline std::string password_for_name(const std::string& name) {
-  return is_accdb_name(name) ? kDatabasePassword : "";
-}
+inline std::string password_for_name(const std::string& name) { return is_accdb_name(name) ? kDatabasePassword : ""; }
 
 }  // namespace mantora::engine

@@ -93,15 +93,15 @@ struct Database::Impl {
   Catalog catalog;
   Cache cache;
   std::list<std::string> lru;
-  Cache::iterator last;  // the last statement run
+  Cache::iterator last;      // the last statement run
   LiteralKeys literal_keys;  // texts that differ only in literals share a translation
   int attach_counter = 0;
   bool streaming = false;
   std::string seen_schema_version;  // PRAGMA schema_version when last looked at
 
   // Steps.
-  int depth = 0;                       // 0: no step; 1: the transaction; more: savepoints
-  bool schema_changed_in_step = false;  // a rollback must then forget the schema
+  int depth = 0;                                        // 0: no step; 1: the transaction; more: savepoints
+  bool schema_changed_in_step = false;                  // a rollback must then forget the schema
   std::map<std::string, std::string> step_attachments;  // path -> schema name, kept to the end
   std::vector<std::string> pending_detach;              // schema names to detach at the end
   int lost_steps = 0;  // enclosing steps of a transaction the storage undid, still to be ended

@@ -20,18 +20,18 @@ constexpr int kOverflow = 6;
 constexpr int kTypeMismatch = 13;
 constexpr int kInvalidNull = 94;
 constexpr int kDuplicateKey = 3022;
-constexpr int kCannotOpenFile = 3024;    // file not found
+constexpr int kCannotOpenFile = 3024;  // file not found
 constexpr int kWrongPassword = 3031;
-constexpr int kLocked = 3260;            // busy: another program holds the file past the busy timeout
-constexpr int kDiskFull = 3035;          // the disk (or the file's size limit) is full
-constexpr int kReadOnly = 3051;          // the file or its folder cannot be written
-constexpr int kDiskError = 3043;         // an I/O error of the disk or the network
-constexpr int kNoTransaction = 3034;     // commit without a transaction
-constexpr int kCopyNotSound = 3049;      // a snapshot that does not verify
+constexpr int kLocked = 3260;         // busy: another program holds the file past the busy timeout
+constexpr int kDiskFull = 3035;       // the disk (or the file's size limit) is full
+constexpr int kReadOnly = 3051;       // the file or its folder cannot be written
+constexpr int kDiskError = 3043;      // an I/O error of the disk or the network
+constexpr int kNoTransaction = 3034;  // commit without a transaction
+constexpr int kCopyNotSound = 3049;   // a snapshot that does not verify
 constexpr int kNotADatabase = 3343;
 constexpr int kTooFewParameters = 3061;
-constexpr int kSyntax = 3075;            // syntax error in an expression
-constexpr int kSyntaxStatement = 3129;   // not a statement we know
+constexpr int kSyntax = 3075;           // syntax error in an expression
+constexpr int kSyntaxStatement = 3129;  // not a statement we know
 constexpr int kUnknownTable = 3078;
 constexpr int kAmbiguousColumn = 3079;
 constexpr int kUnknownFunction = 3085;
@@ -45,9 +45,9 @@ constexpr int kTooLong = 3163;
 constexpr int kConversion = 3421;
 constexpr int kMismatch = 3464;
 constexpr int kNotUpdatable = 3073;
-constexpr int kSubqueryRows = 3354;      // a scalar subquery returned more than one row
-constexpr int kTooComplex = 3360;        // an expression nested or chained too deeply
-constexpr int kEngine = 3000;            // anything else the storage reports
+constexpr int kSubqueryRows = 3354;  // a scalar subquery returned more than one row
+constexpr int kTooComplex = 3360;    // an expression nested or chained too deeply
+constexpr int kEngine = 3000;        // anything else the storage reports
 }  // namespace errc
 
 /// True for the numbers of failures of the environment: busy past the
@@ -60,8 +60,7 @@ inline bool environmental_error(int number) {
 
 class EngineError : public std::runtime_error {
  public:
-  EngineError(int number, const std::string& description)
-      : std::runtime_error(description), number_(number) {}
+  EngineError(int number, const std::string& description) : std::runtime_error(description), number_(number) {}
   int number() const { return number_; }
   const char* description() const { return what(); }
   /// True for failures of the environment rather than of the data: busy past

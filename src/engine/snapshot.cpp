@@ -19,8 +19,8 @@ using RowCounts = std::map<std::string, std::string>;  // table -> number of row
 // Rows of every table of schema "main" of `db`, read in one transaction.
 RowCounts row_counts(sqlite3* db) {
   RowCounts counts;
-  for (const std::string& t :
-       query_strings(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))
+  for (const std::string& t : query_strings(
+           db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))
     counts[t] = query_strings(db, "SELECT count(*) FROM " + quote_name(t)).at(0);
   return counts;
 }
@@ -50,7 +50,8 @@ void remove_with_companions(const std::string& path) {
 void verify_copy(const std::string& copy, const std::string& password, bool source_plain, const RowCounts& expected) {
   if (!fs::is_regular_file(copy)) not_sound(copy, "the file does not exist");
   if (has_plain_header(copy) != source_plain)
-    not_sound(copy, source_plain ? "it is encrypted and the database is not" : "it is not encrypted as the database is");
+    not_sound(copy,
+              source_plain ? "it is encrypted and the database is not" : "it is not encrypted as the database is");
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
@@ -74,8 +75,7 @@ void verify_copy(const std::string& copy, const std::string& password, bool sour
   for (const auto& [table, rows] : expected) {
     auto it = found.find(table);
     if (it == found.end()) not_sound(copy, "the table '" + table + "' is missing");
-    if (it->second != rows)
-      not_sound(copy, "the table '" + table + "' has " + it->second + " rows instead of " + rows);
+    if (it->second != rows) not_sound(copy, "the table '" + table + "' has " + it->second + " rows instead of " + rows);
   }
   for (const auto& [table, rows] : found)
     if (!expected.count(table)) not_sound(copy, "it has a table '" + table + "' that the database does not have");

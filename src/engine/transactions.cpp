@@ -131,7 +131,8 @@ AttachedSchemas Database::Impl::attach_externals(const std::vector<const ast::Ex
         continue;
       }
     }
-    if (!fs::is_regular_file(ext->path)) throw EngineError(errc::kCannotOpenFile, "Could not find file '" + ext->path + "'");
+    if (!fs::is_regular_file(ext->path))
+      throw EngineError(errc::kCannotOpenFile, "Could not find file '" + ext->path + "'");
     std::string name = "external" + std::to_string(++attach_counter);
     std::string key = has_plain_header(ext->path) ? "" : ext->password;
     const std::string refused = "Not a valid password for '" + ext->path + "', or the file is not a database";
@@ -162,7 +163,8 @@ void Database::Impl::detach_all_pending() {
   if (pending_detach.empty()) return;
   std::vector<std::string> still;
   for (const std::string& n : pending_detach)
-    if (sqlite3_exec(db, ("DETACH " + quote_name(n)).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) still.push_back(n);
+    if (sqlite3_exec(db, ("DETACH " + quote_name(n)).c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      still.push_back(n);
   pending_detach = std::move(still);
   step_attachments.clear();
   catalog.invalidate();

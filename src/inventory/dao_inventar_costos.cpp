@@ -44,8 +44,7 @@ std::vector<std::string> DAO_Inventar::ActualizaCostos() {
         findings.add("El insumo " + codigo + " tiene Cantidad 0: no da costo a su padre");
         continue;
       }
-      dao_.comando("update insumos set costo = ? where Codigo = ?",
-                   {rzs.ValorReceta(codigo) / cantidad, padre});
+      dao_.comando("update insumos set costo = ? where Codigo = ?", {rzs.ValorReceta(codigo) / cantidad, padre});
     }
   }
 
@@ -65,8 +64,9 @@ std::vector<std::string> DAO_Inventar::ActualizaCostos() {
     }
   }
 
-  dao_.comando("update rvent as r inner join insumos as i on i.Nombre = r.NombreProducto set r.Costo = i.Costo "
-               "where Concepto = 'Ventas'");
+  dao_.comando(
+      "update rvent as r inner join insumos as i on i.Nombre = r.NombreProducto set r.Costo = i.Costo "
+      "where Concepto = 'Ventas'");
   return findings.notes();
 }
 

@@ -75,7 +75,8 @@ void DAO_Inventar::Actuainventarios(double fecha, double hora, Findings& finding
       if (line.Codigo == codigo || line.Codigo.empty()) continue;
       DatosMovimiento used;
       if (!code_number(line.Codigo, used.Codigo)) {
-        findings.add("El código " + line.Codigo + " (" + line.Nombre + ") no es un número: no se escribe su movimiento");
+        findings.add("El código " + line.Codigo + " (" + line.Nombre +
+                     ") no es un número: no se escribe su movimiento");
         continue;
       }
       used.Nombre = line.Nombre;
@@ -114,8 +115,9 @@ DAO_Inventar::AuxState DAO_Inventar::CorregirConsultaSaldos() {
   }
   dao_.comando("CREATE TABLE AUX (CODIGO LONG, NOMBRE TEXT(200), SALDO DOUBLE, U_FECHA TEXT(10))");
   dao_.comando("INSERT INTO AUX SELECT * FROM UltimoRegistroInventario");
-  dao_.comando("UPDATE INSUMOS AS I INNER JOIN AUX AS A ON CSTR(A.CODIGO) = I.CODIGO SET I.UINVF = A.U_FECHA, "
-               "I.UINVC = A.SALDO");
+  dao_.comando(
+      "UPDATE INSUMOS AS I INNER JOIN AUX AS A ON CSTR(A.CODIGO) = I.CODIGO SET I.UINVF = A.U_FECHA, "
+      "I.UINVC = A.SALDO");
   dao_.comando("DROP TABLE AUX");
   dao_.comando("CREATE TABLE AUX (CODIGO LONG, SALDO DOUBLE)");
   dao_.comando("UPDATE INSUMOS SET CANTKAL = UINVC");

@@ -13,9 +13,7 @@ namespace mantora::inventory {
 
 using data::keep_first_row;
 
-void DAO_MovInv::limpiarTabla() {
-  keep_first_row(dao_, "SELECT * FROM MOVINV", "MOVINV");
-}
+void DAO_MovInv::limpiarTabla() { keep_first_row(dao_, "SELECT * FROM MOVINV", "MOVINV"); }
 
 namespace {
 
@@ -25,12 +23,22 @@ std::string or_default(const std::string& value, const char* fallback) { return 
 
 bool DAO_MovInv::RegistrarMovimiento(const DatosMovimiento& m, double item, double fecha, double hora) {
   const double time_of_day = hora - std::floor(hora);
-  std::vector<data::Variant> params = {
-      m.Codigo, m.Nombre, m.Concepto, item, data::Variant::date(time_of_day), data::Variant::date(std::floor(fecha)),
-      m.Cantidad, m.Detalle, or_default(m.Usuario, "Sistema Brivel"), or_default(m.Unidad, "Unidad"), m.IdTercero,
-      or_default(m.SyA, "0"), or_default(m.NumeroRR, "0")};
-  std::string columns = "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, "
-                        "SyA, NumeroRR, ";
+  std::vector<data::Variant> params = {m.Codigo,
+                                       m.Nombre,
+                                       m.Concepto,
+                                       item,
+                                       data::Variant::date(time_of_day),
+                                       data::Variant::date(std::floor(fecha)),
+                                       m.Cantidad,
+                                       m.Detalle,
+                                       or_default(m.Usuario, "Sistema Brivel"),
+                                       or_default(m.Unidad, "Unidad"),
+                                       m.IdTercero,
+                                       or_default(m.SyA, "0"),
+                                       or_default(m.NumeroRR, "0")};
+  std::string columns =
+      "Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, IdTercero, "
+      "SyA, NumeroRR, ";
   std::string values = "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ";
   if (!m.Control.empty()) {
     columns += "Control, ";
@@ -108,15 +116,17 @@ DAO_MovInv::Compaction DAO_MovInv::ActualizarMovInv() {
 void DAO_MovInv::CorregirAcompanamientos() {
   // 60 days before the zero date: no movement is that old.
   dao_.comando("DELETE FROM MOVINV WHERE FECHA < ? ", {data::Variant::date(-60)});
-  dao_.comando("update movinv set cantidad = iif(cantidad < 0, cantidad, cantidad * -1 ) where Concepto = "
-               "'Consumo Acompañamiento' ");
+  dao_.comando(
+      "update movinv set cantidad = iif(cantidad < 0, cantidad, cantidad * -1 ) where Concepto = "
+      "'Consumo Acompañamiento' ");
 }
 
 std::vector<std::string> DAO_MovInv::PonerCostosMovInv() {
   std::vector<std::string> notes;
-  dao_.comando("UPDATE MOVINV AS M INNER JOIN RVENT AS R ON R.CODIGO = M.CODIGO Set m.costo = Abs(R.valor / "
-               "R.Cantidad) WHERE m.CONCEPTO = 'Compra' AND R.CONCEPTO = 'Compras y Gastos' AND M.FECHA = R.FECHA "
-               "AND R.Cantidad <> 0");
+  dao_.comando(
+      "UPDATE MOVINV AS M INNER JOIN RVENT AS R ON R.CODIGO = M.CODIGO Set m.costo = Abs(R.valor / "
+      "R.Cantidad) WHERE m.CONCEPTO = 'Compra' AND R.CONCEPTO = 'Compras y Gastos' AND M.FECHA = R.FECHA "
+      "AND R.Cantidad <> 0");
   dao_.comando("Update movInv as m inner join insumos as i on i.codigo = m.codigo set m.costo = 0 where i.costo <> 0 ");
   auto rs = dao_.Query("select * from rvent where concepto = 'Compras y Gastos' order by fecha");
   if (no_rows(*rs)) return notes;

@@ -20,10 +20,10 @@ struct DatosMovimiento {
   std::string Concepto;
   double Cantidad = 0;
   std::string Detalle;
-  std::string Usuario;   // "" -> "Sistema Brivel"
-  std::string Control;   // "" -> the row is written without it
+  std::string Usuario;  // "" -> "Sistema Brivel"
+  std::string Control;  // "" -> the row is written without it
   double Costo = 0;
-  std::string Unidad;    // "" -> "Unidad"
+  std::string Unidad;  // "" -> "Unidad"
   std::string IdTercero;
   std::string NumeroRR;  // "" -> "0"
   std::string SyA;       // "" -> "0"

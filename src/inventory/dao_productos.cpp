@@ -27,9 +27,7 @@ std::string chain_text(const std::vector<std::string>& chain, const std::string&
 
 }  // namespace
 
-void DAO_Productos::limpiarTabla() {
-  dao_.comando("DELETE FROM PRODUCTOS ");
-}
+void DAO_Productos::limpiarTabla() { dao_.comando("DELETE FROM PRODUCTOS "); }
 
 std::vector<DatosInsumo> DAO_Productos::DesglosarReceta(const std::string& codigo, bool esSubReceta, double factor,
                                                         const std::string& codigoPadre) {

@@ -3,9 +3,7 @@
 
 namespace mantora::inventory {
 
-void DAO_Rzs::limpiarTabla() {
-  dao_.comando("DELETE FROM RZS");
-}
+void DAO_Rzs::limpiarTabla() { dao_.comando("DELETE FROM RZS"); }
 
 double DAO_Rzs::ValorReceta(const std::string& codigo) {
   const std::vector<DatosInsumo> lines = productos_.DesglosarReceta(codigo, false, 0, "");

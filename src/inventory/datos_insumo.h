@@ -23,12 +23,12 @@ struct DatosInsumo {
   int16_t Inventario = 0;
   std::string Tipo;
   std::string Categoria;
-  std::string Padre;   // the item's own Codigo when the row has none
+  std::string Padre;  // the item's own Codigo when the row has none
   std::string Medida;
   double Cantidad = 0;
   double Stock = 0;
   double StockMx = 0;
-  double UInvF = 0;    // the last count's date; 0 when the row holds no date
+  double UInvF = 0;  // the last count's date; 0 when the row holds no date
   double UInvC = 0;
   bool EsProducto = false;
   double CostoEstimado = 0;

@@ -38,17 +38,19 @@ std::string_view trim_blanks(std::string_view s) {
 int64_t to_whole(const Value& v, double lo, double hi, const char* type) {
   double d;
   switch (v.type()) {
-    case Type::Empty: case Type::Null: null_error();
-    case Type::Boolean: case Type::Byte: case Type::Integer: case Type::Long:
+    case Type::Empty:
+    case Type::Null: null_error();
+    case Type::Boolean:
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long:
       if (static_cast<double>(v.as_int()) < lo || static_cast<double>(v.as_int()) > hi)
         throw ConversionError(6, "Overflow: " + std::to_string(v.as_int()) + " does not fit in " + type);
       return v.as_int();
-    default:
-      d = to_number(v);
+    default: d = to_number(v);
   }
   double r = round_half_even(d);
-  if (!(r >= lo && r <= hi))
-    throw ConversionError(6, "Overflow: " + number_text(d) + " does not fit in " + type);
+  if (!(r >= lo && r <= hi)) throw ConversionError(6, "Overflow: " + number_text(d) + " does not fit in " + type);
   return static_cast<int64_t>(r);
 }
 
@@ -67,10 +69,16 @@ std::vector<std::string_view> split_sections(std::string_view p) {
   bool quoted = false;
   for (size_t i = 0; i < p.size(); ++i) {
     char c = p[i];
-    if (quoted) { if (c == '"') quoted = false; continue; }
+    if (quoted) {
+      if (c == '"') quoted = false;
+      continue;
+    }
     if (c == '"') quoted = true;
     else if (c == '\\') ++i;
-    else if (c == ';') { out.push_back(p.substr(start, i - start)); start = i + 1; }
+    else if (c == ';') {
+      out.push_back(p.substr(start, i - start));
+      start = i + 1;
+    }
   }
   out.push_back(p.substr(start));
   return out;
@@ -83,18 +91,41 @@ PatternKind classify(std::string_view p) {
   bool quoted = false;
   for (size_t i = 0; i < p.size(); ++i) {
     char c = p[i];
-    if (quoted) { if (c == '"') quoted = false; continue; }
+    if (quoted) {
+      if (c == '"') quoted = false;
+      continue;
+    }
     switch (c) {
       case '"': quoted = true; break;
       case '\\': ++i; break;
-      case '0': case '#': digits = true; break;
-      case '@': case '&': case '<': case '>': text = true; break;
-      case 'd': case 'D': case 'm': case 'M': case 'y': case 'Y': case 'h': case 'H': case 'n':
-      case 'N': case 's': case 'S': case 'w': case 'W': case 'q': case 'Q': case 'c': case 'C':
-      case 't': case 'T':
-        date = true;
-        break;
-      case 'A': case 'a':
+      case '0':
+      case '#': digits = true; break;
+      case '@':
+      case '&':
+      case '<':
+      case '>': text = true; break;
+      case 'd':
+      case 'D':
+      case 'm':
+      case 'M':
+      case 'y':
+      case 'Y':
+      case 'h':
+      case 'H':
+      case 'n':
+      case 'N':
+      case 's':
+      case 'S':
+      case 'w':
+      case 'W':
+      case 'q':
+      case 'Q':
+      case 'c':
+      case 'C':
+      case 't':
+      case 'T': date = true; break;
+      case 'A':
+      case 'a':
         if (i + 2 < p.size() && p[i + 1] == '/') date = true;  // A/P, AM/PM
         else if (i + 4 < p.size() && p[i + 2] == '/') date = true;
         break;
@@ -121,10 +152,10 @@ struct NumPattern {
   int dec_places = 0;
   int last_dec_zero = -1;  // index of the last '0' among decimal places
   bool grouping = false;
-  int scale = 0;           // trailing commas: each divides by 1000
+  int scale = 0;  // trailing commas: each divides by 1000
   int percent = 0;
   bool exponent = false;
-  bool exp_plus = false;   // "E+" shows the sign of positive exponents
+  bool exp_plus = false;  // "E+" shows the sign of positive exponents
   int exp_min_digits = 0;
 };
 
@@ -230,8 +261,8 @@ std::string format_with(double x, const NumPattern& np, bool minus) {
   // dec_places decimals F.
   // to_chars, unlike printf, writes '.' whatever the C locale says.
   std::string digits(static_cast<size_t>(330 + np.dec_places), '\0');
-  auto written = std::to_chars(digits.data(), digits.data() + digits.size(), rounded, std::chars_format::fixed,
-                               np.dec_places);
+  auto written =
+      std::to_chars(digits.data(), digits.data() + digits.size(), rounded, std::chars_format::fixed, np.dec_places);
   digits.resize(static_cast<size_t>(written.ptr - digits.data()));
   std::string int_digits = digits.substr(0, digits.find('.'));
   std::string dec_digits = np.dec_places > 0 ? digits.substr(digits.find('.') + 1) : std::string();
@@ -239,7 +270,10 @@ std::string format_with(double x, const NumPattern& np, bool minus) {
 
   int last_needed = np.last_dec_zero;
   for (int j = static_cast<int>(dec_digits.size()) - 1; j > last_needed; --j)
-    if (dec_digits[j] != '0') { last_needed = j; break; }
+    if (dec_digits[j] != '0') {
+      last_needed = j;
+      break;
+    }
 
   std::string out;
   if (minus && rounded != 0) out += '-';
@@ -268,7 +302,10 @@ std::string format_with(double x, const NumPattern& np, bool minus) {
         break;
       }
       case NumToken::Point:
-        if (!int_done) { put_all_int(); int_done = true; }
+        if (!int_done) {
+          put_all_int();
+          int_done = true;
+        }
         out += kDecimalMark;
         break;
       case NumToken::DecDigit:
@@ -276,7 +313,10 @@ std::string format_with(double x, const NumPattern& np, bool minus) {
         ++dec_index;
         break;
       case NumToken::ExpMark:
-        if (!int_done) { put_all_int(); int_done = true; }
+        if (!int_done) {
+          put_all_int();
+          int_done = true;
+        }
         out += t.c;
         if (exp10 < 0) out += '-';
         else if (np.exp_plus) out += '+';
@@ -386,25 +426,57 @@ std::vector<DateToken> parse_date_pattern(std::string_view p) {
     }
     size_t n;
     switch (lc) {
-      case 'd': n = std::min<size_t>(run(i, 'd'), 6); out.push_back({DateToken::Day, static_cast<int>(n), {}}); break;
-      case 'w': n = std::min<size_t>(run(i, 'w'), 2); out.push_back({DateToken::Weekday, static_cast<int>(n), {}}); break;
-      case 'm': n = std::min<size_t>(run(i, 'm'), 4); out.push_back({DateToken::Month, static_cast<int>(n), {}}); break;
-      case 'n': n = std::min<size_t>(run(i, 'n'), 2); out.push_back({DateToken::Minute, static_cast<int>(n), {}}); break;
-      case 'q': n = 1; out.push_back({DateToken::Quarter, 1, {}}); break;
+      case 'd':
+        n = std::min<size_t>(run(i, 'd'), 6);
+        out.push_back({DateToken::Day, static_cast<int>(n), {}});
+        break;
+      case 'w':
+        n = std::min<size_t>(run(i, 'w'), 2);
+        out.push_back({DateToken::Weekday, static_cast<int>(n), {}});
+        break;
+      case 'm':
+        n = std::min<size_t>(run(i, 'm'), 4);
+        out.push_back({DateToken::Month, static_cast<int>(n), {}});
+        break;
+      case 'n':
+        n = std::min<size_t>(run(i, 'n'), 2);
+        out.push_back({DateToken::Minute, static_cast<int>(n), {}});
+        break;
+      case 'q':
+        n = 1;
+        out.push_back({DateToken::Quarter, 1, {}});
+        break;
       case 'y': {
         size_t r = run(i, 'y');
         n = r >= 4 ? 4 : r >= 2 ? 2 : 1;
         out.push_back({DateToken::Year, static_cast<int>(n), {}});
         break;
       }
-      case 'h': n = std::min<size_t>(run(i, 'h'), 2); out.push_back({DateToken::Hour, static_cast<int>(n), {}}); break;
-      case 's': n = std::min<size_t>(run(i, 's'), 2); out.push_back({DateToken::Second, static_cast<int>(n), {}}); break;
-      case 'c': n = 1; out.push_back({DateToken::General, 1, {}}); break;
-      case 't':
-        if (run(i, 't') >= 5) { n = 5; out.push_back({DateToken::LongTime, 5, {}}); }
-        else { n = 1; literal(p.substr(i, 1)); }
+      case 'h':
+        n = std::min<size_t>(run(i, 'h'), 2);
+        out.push_back({DateToken::Hour, static_cast<int>(n), {}});
         break;
-      default: n = 1; literal(p.substr(i, 1)); break;
+      case 's':
+        n = std::min<size_t>(run(i, 's'), 2);
+        out.push_back({DateToken::Second, static_cast<int>(n), {}});
+        break;
+      case 'c':
+        n = 1;
+        out.push_back({DateToken::General, 1, {}});
+        break;
+      case 't':
+        if (run(i, 't') >= 5) {
+          n = 5;
+          out.push_back({DateToken::LongTime, 5, {}});
+        } else {
+          n = 1;
+          literal(p.substr(i, 1));
+        }
+        break;
+      default:
+        n = 1;
+        literal(p.substr(i, 1));
+        break;
     }
     i += n;
   }
@@ -450,9 +522,7 @@ std::string format_date(double date, std::string_view pattern) {
           default: out += format_date(date, "dddd, d mmmm yyyy"); break;
         }
         break;
-      case DateToken::Weekday:
-        out += std::to_string(t.count == 1 ? weekday_of(date) : week_of_year(date));
-        break;
+      case DateToken::Weekday: out += std::to_string(t.count == 1 ? weekday_of(date) : week_of_year(date)); break;
       case DateToken::Month:
         switch (t.count) {
           case 1: out += std::to_string(p.month); break;
@@ -475,7 +545,10 @@ std::string format_date(double date, std::string_view pattern) {
         break;
       case DateToken::Hour: {
         int h = p.hour;
-        if (twelve) { h %= 12; if (h == 0) h = 12; }
+        if (twelve) {
+          h %= 12;
+          if (h == 0) h = 12;
+        }
         out += t.count == 1 ? std::to_string(h) : two(h);
         break;
       }
@@ -498,7 +571,11 @@ std::string format_date(double date, std::string_view pattern) {
 
 std::string format_text(const std::string& text, std::string_view pattern) {
   std::string_view section = split_sections(pattern)[0];
-  struct Piece { bool place; bool at; std::string lit; };
+  struct Piece {
+    bool place;
+    bool at;
+    std::string lit;
+  };
   std::vector<Piece> pieces;
   bool to_upper = false, to_lower = false, left_to_right = false;
   int places = 0;
@@ -514,9 +591,13 @@ std::string format_text(const std::string& text, std::string_view pattern) {
     } else if (c == '@' || c == '&') {
       pieces.push_back({true, c == '@', {}});
       ++places;
-    } else if (c == '<') { to_lower = true; to_upper = false; }
-    else if (c == '>') { to_upper = true; to_lower = false; }
-    else if (c == '!') left_to_right = true;
+    } else if (c == '<') {
+      to_lower = true;
+      to_upper = false;
+    } else if (c == '>') {
+      to_upper = true;
+      to_lower = false;
+    } else if (c == '!') left_to_right = true;
     else pieces.push_back({false, false, std::string(1, c)});
   }
   std::string src = to_upper ? upper(text) : to_lower ? lower(text) : text;
@@ -548,7 +629,10 @@ std::string format_text(const std::string& text, std::string_view pattern) {
   std::string out;
   size_t k = 0;
   for (const Piece& p : pieces) {
-    if (!p.place) { out += p.lit; continue; }
+    if (!p.place) {
+      out += p.lit;
+      continue;
+    }
     if (!fill[k].empty()) out += fill[k];
     else if (p.at) out += ' ';
     ++k;
@@ -558,7 +642,11 @@ std::string format_text(const std::string& text, std::string_view pattern) {
 
 // Named formats.
 std::optional<std::string> named_pattern(std::string_view name, bool& is_date) {
-  struct Named { const char* name; const char* pattern; bool date; };
+  struct Named {
+    const char* name;
+    const char* pattern;
+    bool date;
+  };
   static const Named kNamed[] = {
       {"Fixed", "0.00", false},
       {"Standard", "#,##0.00", false},
@@ -574,7 +662,10 @@ std::optional<std::string> named_pattern(std::string_view name, bool& is_date) {
       {"Short Time", "hh:nn", true},
   };
   for (const Named& n : kNamed)
-    if (iequals(name, n.name)) { is_date = n.date; return std::string(n.pattern); }
+    if (iequals(name, n.name)) {
+      is_date = n.date;
+      return std::string(n.pattern);
+    }
   return std::nullopt;
 }
 
@@ -588,13 +679,18 @@ std::string quoted_for_message(std::string_view text, size_t max_chars) {
 
 std::string to_text(const Value& v) {
   switch (v.type()) {
-    case Type::Empty: case Type::Null: return std::string();
+    case Type::Empty:
+    case Type::Null: return std::string();
     case Type::Boolean: return v.as_bool() ? "True" : "False";
-    case Type::Byte: case Type::Integer: case Type::Long: return std::to_string(v.as_int());
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long: return std::to_string(v.as_int());
     case Type::Single: return single_text(v.as_double());
-    case Type::Double: case Type::Currency: return number_text(v.as_double());
+    case Type::Double:
+    case Type::Currency: return number_text(v.as_double());
     case Type::Date: return date_text(v.as_double());
-    case Type::String: case Type::Binary: return v.as_string();
+    case Type::String:
+    case Type::Binary: return v.as_string();
   }
   return std::string();
 }
@@ -602,14 +698,16 @@ std::string to_text(const Value& v) {
 std::string to_invariant_text(const Value& v) {
   switch (v.type()) {
     case Type::Single: return invariant_single_text(v.as_double());
-    case Type::Double: case Type::Currency: return invariant_number_text(v.as_double());
+    case Type::Double:
+    case Type::Currency: return invariant_number_text(v.as_double());
     default: return to_text(v);
   }
 }
 
 double to_number(const Value& v) {
   switch (v.type()) {
-    case Type::Empty: case Type::Null: null_error();
+    case Type::Empty:
+    case Type::Null: null_error();
     case Type::String: {
       auto n = parse_number(v.as_string());
       if (!n) throw ConversionError(13, quoted_for_message(v.as_string()) + " is not a number");
@@ -622,7 +720,8 @@ double to_number(const Value& v) {
 
 double to_date(const Value& v) {
   switch (v.type()) {
-    case Type::Empty: case Type::Null: null_error();
+    case Type::Empty:
+    case Type::Null: null_error();
     case Type::String: {
       auto d = parse_date(v.as_string());
       if (!d) throw ConversionError(13, quoted_for_message(v.as_string()) + " is not a date");
@@ -631,8 +730,7 @@ double to_date(const Value& v) {
     case Type::Binary: throw ConversionError(13, "a binary value is not a date");
     default: {
       double d = v.number();
-      if (!in_date_range(d))
-        throw ConversionError(6, "Overflow: " + to_text(v) + " is outside the range of dates");
+      if (!in_date_range(d)) throw ConversionError(6, "Overflow: " + to_text(v) + " is outside the range of dates");
       return d;
     }
   }
@@ -640,7 +738,8 @@ double to_date(const Value& v) {
 
 bool to_bool(const Value& v) {
   switch (v.type()) {
-    case Type::Empty: case Type::Null: null_error();
+    case Type::Empty:
+    case Type::Null: null_error();
     case Type::String: {
       std::string_view s = trim_blanks(v.as_string());
       if (iequals(s, "True")) return true;
@@ -675,8 +774,7 @@ std::string format(const Value& v, std::string_view pattern) {
     return date_text(v.number());
   }
   if (iequals(name, "General Number")) pattern = {};
-  bool yes_no = iequals(name, "Yes/No"), true_false = iequals(name, "True/False"),
-       on_off = iequals(name, "On/Off");
+  bool yes_no = iequals(name, "Yes/No"), true_false = iequals(name, "True/False"), on_off = iequals(name, "On/Off");
 
   std::string named;
   bool named_date = false;
@@ -695,11 +793,16 @@ std::string format(const Value& v, std::string_view pattern) {
   bool is_date = false;
   double d = 0;
   switch (v.type()) {
-    case Type::Date: is_date = true; d = v.as_double(); break;
+    case Type::Date:
+      is_date = true;
+      d = v.as_double();
+      break;
     case Type::String: {
       if (auto n = parse_number(v.as_string())) d = *n;
-      else if (auto dt = parse_date(v.as_string())) { d = *dt; is_date = true; }
-      else return v.as_string();
+      else if (auto dt = parse_date(v.as_string())) {
+        d = *dt;
+        is_date = true;
+      } else return v.as_string();
       break;
     }
     case Type::Binary: return v.as_string();

@@ -58,7 +58,9 @@ struct Cursor {
   size_t i = 0;
   bool end() const { return i >= s.size(); }
   char peek() const { return end() ? '\0' : s[i]; }
-  void skip_blanks() { while (!end() && (s[i] == ' ' || s[i] == '\t')) ++i; }
+  void skip_blanks() {
+    while (!end() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  }
   // Reads up to 9 digits; returns the count read (0 when none).
   int number(int& value) {
     int n = 0;
@@ -180,9 +182,7 @@ double date_serial_rolling(int year, int month, int day) {
   return static_cast<double>(days_from_civil(y, m, 1) - kEpochOffset + (static_cast<int64_t>(day) - 1));
 }
 
-double time_serial(int hour, int minute, int second) {
-  return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
-}
+double time_serial(int hour, int minute, int second) { return (hour * 3600.0 + minute * 60.0 + second) / 86400.0; }
 
 DateParts date_parts(double date) {
   DateParts p;
@@ -226,8 +226,7 @@ std::string date_text(double date) {
   } else if (no_time) {
     std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", p.day, p.month, p.year);
   } else {
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", p.day, p.month, p.year, p.hour,
-                  p.minute, p.second);
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", p.day, p.month, p.year, p.hour, p.minute, p.second);
   }
   return buf;
 }
@@ -238,8 +237,7 @@ std::string date_text_ymd(double date) {
   if (p.hour == 0 && p.minute == 0 && p.second == 0)
     std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", p.year, p.month, p.day);
   else
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour,
-                  p.minute, p.second);
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute, p.second);
   return buf;
 }
 

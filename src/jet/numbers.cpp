@@ -44,7 +44,10 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // The '.' of an invariant number text becomes the shop's decimal mark.
 void to_decimal_mark(char* text, size_t n) {
   for (size_t i = 0; i < n; ++i)
-    if (text[i] == '.') { text[i] = kDecimalMark; return; }
+    if (text[i] == '.') {
+      text[i] = kDecimalMark;
+      return;
+    }
 }
 
 // True when `s` (digits and '.') is a well-formed thousands-grouped whole
@@ -215,7 +218,10 @@ double round_decimal(double d, int digits, bool half_even) {
     char first = mant[keep];
     bool rest_zero = true;
     for (int i = keep + 1; i < 15; ++i)
-      if (mant[i] != '0') { rest_zero = false; break; }
+      if (mant[i] != '0') {
+        rest_zero = false;
+        break;
+      }
     if (first > '5') up = true;
     else if (first < '5') up = false;
     else if (!rest_zero) up = true;
@@ -228,7 +234,7 @@ double round_decimal(double d, int digits, bool half_even) {
   if (digits >= 0 && digits <= 22) {
     // kept < 10^16 is exact in a double, and so is 10^digits: the quotient
     // is the double nearest to the decimal result.
-    static const double p10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    static const double p10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     r = static_cast<double>(kept) / p10[digits];
   } else {

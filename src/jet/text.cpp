@@ -25,17 +25,35 @@ constexpr uint32_t kRawByte = 0x110000;
 
 uint32_t decode(std::string_view s, size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) { ++i; return c; }
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
   int len;
   uint32_t cp;
-  if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-  else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-  else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-  else { ++i; return kRawByte + c; }
-  if (i + len > s.size()) { ++i; return kRawByte + c; }
+  if ((c & 0xE0) == 0xC0) {
+    len = 2;
+    cp = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    len = 3;
+    cp = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    len = 4;
+    cp = c & 0x07;
+  } else {
+    ++i;
+    return kRawByte + c;
+  }
+  if (i + len > s.size()) {
+    ++i;
+    return kRawByte + c;
+  }
   for (int k = 1; k < len; ++k) {
     unsigned char cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) { ++i; return kRawByte + c; }
+    if ((cc & 0xC0) != 0x80) {
+      ++i;
+      return kRawByte + c;
+    }
     cp = (cp << 6) | (cc & 0x3F);
   }
   i += len;
@@ -43,8 +61,14 @@ uint32_t decode(std::string_view s, size_t& i) {
 }
 
 void encode(uint32_t cp, std::string& out) {
-  if (cp >= kRawByte) { out += static_cast<char>(cp - kRawByte); return; }
-  if (cp < 0x80) { out += static_cast<char>(cp); return; }
+  if (cp >= kRawByte) {
+    out += static_cast<char>(cp - kRawByte);
+    return;
+  }
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+    return;
+  }
   if (cp < 0x800) {
     out += static_cast<char>(0xC0 | (cp >> 6));
   } else if (cp < 0x10000) {
@@ -96,12 +120,28 @@ int fold_cp(uint32_t cp, char out[4]) {
     return 2;
   }
   switch (f) {
-    case 0: case '0': return 0;
-    case '1': out[0] = 'I'; out[1] = 'J'; return 2;
-    case '2': out[0] = 'O'; out[1] = 'E'; return 2;
-    case '3': out[0] = 'A'; out[1] = 'E'; return 2;
-    case '4': out[0] = 'T'; out[1] = 'H'; return 2;
-    case '5': out[0] = 'S'; out[1] = 'S'; return 2;
+    case 0:
+    case '0': return 0;
+    case '1':
+      out[0] = 'I';
+      out[1] = 'J';
+      return 2;
+    case '2':
+      out[0] = 'O';
+      out[1] = 'E';
+      return 2;
+    case '3':
+      out[0] = 'A';
+      out[1] = 'E';
+      return 2;
+    case '4':
+      out[0] = 'T';
+      out[1] = 'H';
+      return 2;
+    case '5':
+      out[0] = 'S';
+      out[1] = 'S';
+      return 2;
     default: out[0] = f; return 1;
   }
 }
@@ -115,7 +155,10 @@ class FoldStream {
     if (pos_ < len_) return static_cast<unsigned char>(pending_[pos_++]);
     if (i_ >= s_.size()) return -1;
     unsigned char c = static_cast<unsigned char>(s_[i_]);
-    if (c < 0x80) { ++i_; return ascii_upper(c); }
+    if (c < 0x80) {
+      ++i_;
+      return ascii_upper(c);
+    }
     size_t at = i_;
     uint32_t cp = decode(s_, i_);
     int n = fold_cp(cp, pending_);
@@ -160,8 +203,8 @@ uint32_t upper_cp(uint32_t cp) {
     return is_lower ? cp - 1 : cp;
   }
   if (cp >= 0x3B1 && cp <= 0x3C9 && cp != 0x3C2) return cp - 0x20;  // Greek
-  if (cp == 0x3C2) return 0x3A3;                                     // final sigma
-  if (cp >= 0x430 && cp <= 0x44F) return cp - 0x20;                  // Cyrillic
+  if (cp == 0x3C2) return 0x3A3;                                    // final sigma
+  if (cp >= 0x430 && cp <= 0x44F) return cp - 0x20;                 // Cyrillic
   if (cp >= 0x450 && cp <= 0x45F) return cp - 0x50;
   return cp;
 }
@@ -178,7 +221,7 @@ uint32_t lower_cp(uint32_t cp) {
     return is_upper ? cp + 1 : cp;
   }
   if (cp >= 0x391 && cp <= 0x3A9 && cp != 0x3A2) return cp + 0x20;  // Greek
-  if (cp >= 0x410 && cp <= 0x42F) return cp + 0x20;                  // Cyrillic
+  if (cp >= 0x410 && cp <= 0x42F) return cp + 0x20;                 // Cyrillic
   if (cp >= 0x400 && cp <= 0x40F) return cp + 0x50;
   return cp;
 }
@@ -209,7 +252,10 @@ template <class C>
 size_t match_class(const C* p, size_t m, size_t pi, C ch, bool& matched) {
   size_t k = pi + 1;
   bool negate = false;
-  if (k < m && p[k] == C('!')) { negate = true; ++k; }
+  if (k < m && p[k] == C('!')) {
+    negate = true;
+    ++k;
+  }
   bool hit = false;
   while (k < m && p[k] != C(']')) {
     C lo = p[k];
@@ -345,10 +391,17 @@ bool like(std::string_view text, std::string_view pattern) {
     std::string ts, ps;
     char* t = tb;
     char* p = pb;
-    if (text.size() > sizeof tb) { ts.resize(text.size()); t = ts.data(); }
-    if (pattern.size() > sizeof pb) { ps.resize(pattern.size()); p = ps.data(); }
+    if (text.size() > sizeof tb) {
+      ts.resize(text.size());
+      t = ts.data();
+    }
+    if (pattern.size() > sizeof pb) {
+      ps.resize(pattern.size());
+      p = ps.data();
+    }
     for (size_t k = 0; k < text.size(); ++k) t[k] = static_cast<char>(ascii_upper(static_cast<unsigned char>(text[k])));
-    for (size_t k = 0; k < pattern.size(); ++k) p[k] = static_cast<char>(ascii_upper(static_cast<unsigned char>(pattern[k])));
+    for (size_t k = 0; k < pattern.size(); ++k)
+      p[k] = static_cast<char>(ascii_upper(static_cast<unsigned char>(pattern[k])));
     return like_seq<char>(t, text.size(), p, pattern.size());
   }
   std::u32string t = folded_code_points(text);
@@ -388,10 +441,10 @@ std::string char_substr(std::string_view text, size_t start, size_t count) {
 
 std::string windows1252_char(unsigned char byte) {
   // Code points of the bytes 0x80..0x9F (0: undefined in the code page).
-  static constexpr char16_t kHigh[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-                                         0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+  static constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                         0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   uint32_t cp = byte;
   if (byte >= 0x80 && byte < 0xA0 && kHigh[byte - 0x80] != 0) cp = kHigh[byte - 0x80];
   std::string out;

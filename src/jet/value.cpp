@@ -30,31 +30,41 @@ Value Value::single(double d) {
 
 bool Value::is_numeric_type() const {
   switch (type_) {
-    case Type::Byte: case Type::Integer: case Type::Long: case Type::Single:
-    case Type::Double: case Type::Currency:
-      return true;
-    default:
-      return false;
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long:
+    case Type::Single:
+    case Type::Double:
+    case Type::Currency: return true;
+    default: return false;
   }
 }
 
 double Value::number() const {
   switch (type_) {
-    case Type::Boolean: case Type::Byte: case Type::Integer: case Type::Long:
-      return static_cast<double>(i_);
-    case Type::Single: case Type::Double: case Type::Currency: case Type::Date:
-      return d_;
-    default:
-      return 0;
+    case Type::Boolean:
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long: return static_cast<double>(i_);
+    case Type::Single:
+    case Type::Double:
+    case Type::Currency:
+    case Type::Date: return d_;
+    default: return 0;
   }
 }
 
 bool Value::operator==(const Value& o) const {
   if (type_ != o.type_) return false;
   switch (type_) {
-    case Type::Empty: case Type::Null: return true;
-    case Type::String: case Type::Binary: return s_ == o.s_;
-    case Type::Single: case Type::Double: case Type::Currency: case Type::Date: return d_ == o.d_;
+    case Type::Empty:
+    case Type::Null: return true;
+    case Type::String:
+    case Type::Binary: return s_ == o.s_;
+    case Type::Single:
+    case Type::Double:
+    case Type::Currency:
+    case Type::Date: return d_ == o.d_;
     default: return i_ == o.i_;
   }
 }

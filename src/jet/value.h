@@ -14,18 +14,18 @@
 namespace mantora::jet {
 
 enum class Type {
-  Empty,     // never assigned
-  Null,      // SQL NULL
-  Boolean,   // yes/no
-  Byte,      // 0..255
-  Integer,   // 16-bit
-  Long,      // 32-bit
-  Single,    // float, kept as double rounded to float precision
+  Empty,    // never assigned
+  Null,     // SQL NULL
+  Boolean,  // yes/no
+  Byte,     // 0..255
+  Integer,  // 16-bit
+  Long,     // 32-bit
+  Single,   // float, kept as double rounded to float precision
   Double,
   Currency,  // kept as double
   Date,      // days since 1899-12-30 (fraction = time of day)
   String,
-  Binary,    // long binary (OLE object); bytes kept in the string member
+  Binary,  // long binary (OLE object); bytes kept in the string member
 };
 
 /// Name of a type as the technician reads it ("Double", "Date", ...).
@@ -34,17 +34,66 @@ const char* type_name(Type t);
 class Value {
  public:
   Value() = default;  // Empty
-  static Value null() { Value v; v.type_ = Type::Null; return v; }
-  static Value boolean(bool b) { Value v; v.type_ = Type::Boolean; v.i_ = b ? -1 : 0; return v; }
-  static Value byte(int64_t n) { Value v; v.type_ = Type::Byte; v.i_ = n; return v; }
-  static Value integer(int64_t n) { Value v; v.type_ = Type::Integer; v.i_ = n; return v; }
-  static Value long_(int64_t n) { Value v; v.type_ = Type::Long; v.i_ = n; return v; }
+  static Value null() {
+    Value v;
+    v.type_ = Type::Null;
+    return v;
+  }
+  static Value boolean(bool b) {
+    Value v;
+    v.type_ = Type::Boolean;
+    v.i_ = b ? -1 : 0;
+    return v;
+  }
+  static Value byte(int64_t n) {
+    Value v;
+    v.type_ = Type::Byte;
+    v.i_ = n;
+    return v;
+  }
+  static Value integer(int64_t n) {
+    Value v;
+    v.type_ = Type::Integer;
+    v.i_ = n;
+    return v;
+  }
+  static Value long_(int64_t n) {
+    Value v;
+    v.type_ = Type::Long;
+    v.i_ = n;
+    return v;
+  }
   static Value single(double d);
-  static Value double_(double d) { Value v; v.type_ = Type::Double; v.d_ = d; return v; }
-  static Value currency(double d) { Value v; v.type_ = Type::Currency; v.d_ = d; return v; }
-  static Value date(double d) { Value v; v.type_ = Type::Date; v.d_ = d; return v; }
-  static Value string(std::string s) { Value v; v.type_ = Type::String; v.s_ = std::move(s); return v; }
-  static Value binary(std::string bytes) { Value v; v.type_ = Type::Binary; v.s_ = std::move(bytes); return v; }
+  static Value double_(double d) {
+    Value v;
+    v.type_ = Type::Double;
+    v.d_ = d;
+    return v;
+  }
+  static Value currency(double d) {
+    Value v;
+    v.type_ = Type::Currency;
+    v.d_ = d;
+    return v;
+  }
+  static Value date(double d) {
+    Value v;
+    v.type_ = Type::Date;
+    v.d_ = d;
+    return v;
+  }
+  static Value string(std::string s) {
+    Value v;
+    v.type_ = Type::String;
+    v.s_ = std::move(s);
+    return v;
+  }
+  static Value binary(std::string bytes) {
+    Value v;
+    v.type_ = Type::Binary;
+    v.s_ = std::move(bytes);
+    return v;
+  }
 
   Type type() const { return type_; }
   bool is_empty() const { return type_ == Type::Empty; }
@@ -52,7 +101,9 @@ class Value {
   /// Empty or Null.
   bool is_nothing() const { return type_ == Type::Empty || type_ == Type::Null; }
   bool is_numeric_type() const;  // Byte..Currency (Boolean excluded)
-  bool is_integral_type() const { return type_ == Type::Boolean || type_ == Type::Byte || type_ == Type::Integer || type_ == Type::Long; }
+  bool is_integral_type() const {
+    return type_ == Type::Boolean || type_ == Type::Byte || type_ == Type::Integer || type_ == Type::Long;
+  }
 
   // Raw accessors: valid only for the matching storage (integral types and
   // Boolean use as_int, Single/Double/Currency/Date use as_double, String and

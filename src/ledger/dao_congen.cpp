@@ -81,10 +81,11 @@ bool Dao_ConGen::recalculoRvent(std::string& fecha, const std::string& fecha_tra
                "SELECT 'Ventas', NombreProducto, sum(cantidad), sum(valor), max(hora), fecha, 1 as item, 0, "
                "sum(valor), CodigoAB, '' as tercero " +
                "FROM CONGEN " + dia + "AND CONCEPTO = 'Ventas' " + "GROUP BY FECHA, NOMBREPRODUCTO, CODIGOAB");
-  dao_.comando("INSERT INTO RVENT (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, HORA, FECHA, ITEM, COSTO, SUBTOTAL ) "
-               "SELECT 'Venta Diaria', 'Total Ventas', sum(cantidad), sum(valor), max(hora), fecha, 1 as item, 0, "
-               "sum(valor) " +
-               std::string("FROM CONGEN ") + dia + "AND CONCEPTO = 'Ventas' " + "GROUP BY FECHA");
+  dao_.comando(
+      "INSERT INTO RVENT (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, HORA, FECHA, ITEM, COSTO, SUBTOTAL ) "
+      "SELECT 'Venta Diaria', 'Total Ventas', sum(cantidad), sum(valor), max(hora), fecha, 1 as item, 0, "
+      "sum(valor) " +
+      std::string("FROM CONGEN ") + dia + "AND CONCEPTO = 'Ventas' " + "GROUP BY FECHA");
   dao_.comando(kInsert +
                "SELECT 'Descuentos en Ventas', Especie, sum(cantidad), sum(valor), max(hora), fecha, 2 as item, 0, "
                "sum(valor), '', '' as tercero " +
@@ -104,7 +105,8 @@ bool Dao_ConGen::recalculoRvent(std::string& fecha, const std::string& fecha_tra
   dao_.comando(kInsert +
                "SELECT 'Impuestos Recibidos', IMPX AS IMPUESTO, COUNT(*) AS CANTIDAD, SUM(IMPVR) AS IVA, max(hora), "
                "fecha, 47 as item, 0, SUM(CDBL(BIMP)) AS BASE, '', '' as tercero " +
-               "FROM CONGEN " + dia + "AND CONCEPTO = 'Ventas' AND IMPX <> '' " + "GROUP BY FECHA, IMPX ORDER BY IMPX ");
+               "FROM CONGEN " + dia + "AND CONCEPTO = 'Ventas' AND IMPX <> '' " +
+               "GROUP BY FECHA, IMPX ORDER BY IMPX ");
   dao_.comando(kInsert +
                    "SELECT NombreProducto, Detalle,Count(*) AS CANTIDAD, sum(valor), max(hora), fecha, 49 as item, 0, "
                    "0, '', '' as tercero " +
@@ -122,9 +124,10 @@ bool Dao_ConGen::recalculoRvent(std::string& fecha, const std::string& fecha_tra
   resumen.setImpuestosAreaCategoria(D);
 
   // One cash row a day: the cash paid out of the purchases table is not added as a second row of the same name.
-  dao_.comando("INSERT INTO RVENT (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, FECHA, ITEM) "
-               "VALUES ('Efectivo', 'Ingresos Efectivo', 1, ?, ?, 200) ",
-               {Variant(efectivo_recibido(D)), Variant::date(*dia_de(D))});
+  dao_.comando(
+      "INSERT INTO RVENT (CONCEPTO, NOMBREPRODUCTO, CANTIDAD, VALOR, FECHA, ITEM) "
+      "VALUES ('Efectivo', 'Ingresos Efectivo', 1, ?, ?, 200) ",
+      {Variant(efectivo_recibido(D)), Variant::date(*dia_de(D))});
   return true;
 }
 
@@ -143,10 +146,11 @@ Dao_ConGen::DiaLedger Dao_ConGen::getDiaLedger(const std::string& D) {
   auto filas = dao_.Query("SELECT COUNT(*) AS N FROM CONGEN WHERE FECHA = ?", fecha);
   if (!filas->eof()) dia.filas = static_cast<long>(filas->field("N").number_or(0));
   filas->close();
-  auto facturas = dao_.Query("SELECT COUNT(*) AS N, MAX(F) AS ULTIMA FROM (SELECT DISTINCT CDBL(IDFACTURA) AS F FROM "
-                             "CONGEN WHERE FECHA = ? AND " +
-                                 kFacturaNumerica + ")",
-                             fecha);
+  auto facturas = dao_.Query(
+      "SELECT COUNT(*) AS N, MAX(F) AS ULTIMA FROM (SELECT DISTINCT CDBL(IDFACTURA) AS F FROM "
+      "CONGEN WHERE FECHA = ? AND " +
+          kFacturaNumerica + ")",
+      fecha);
   if (!facturas->eof()) {
     dia.facturas = static_cast<long>(facturas->field("N").number_or(0));
     dia.ultima_factura = facturas->field("ULTIMA").number_or(0);
@@ -186,9 +190,10 @@ void Dao_ConGen::EliminarDeste(double fecha) {
 
 std::vector<std::string> Dao_ConGen::facturasConVentas() {
   std::vector<std::string> facturas;
-  auto rs = dao_.Query("SELECT IdFactura from congen "
-                       "where (Concepto = 'Ventas' or Concepto = 'Caja Recibido' or Concepto = 'Descuentos en Ventas')  "
-                       "GROUP BY IDFACTURA ORDER by CLNG(IdFactura)");
+  auto rs = dao_.Query(
+      "SELECT IdFactura from congen "
+      "where (Concepto = 'Ventas' or Concepto = 'Caja Recibido' or Concepto = 'Descuentos en Ventas')  "
+      "GROUP BY IDFACTURA ORDER by CLNG(IdFactura)");
   if (!rs->eof() && !rs->bof() && rs->record_count() >= 1)
     for (; !rs->eof(); rs->move_next()) facturas.push_back(rs->field("IdFactura").text());
   rs->close();
@@ -198,15 +203,17 @@ std::vector<std::string> Dao_ConGen::facturasConVentas() {
 Dao_ConGen::ResumenFactura Dao_ConGen::getResumenFactura(const std::string& idFactura) {
   ResumenFactura r;
   const std::vector<Variant> n = {Variant(idFactura)};
-  auto lineas = dao_.Query("Select SUM(cantidad) AS CANT, SUM(valor) AS VAL, nombreproducto, sum(impVr) as "
-                           "ValorImpuesto from ConGen where idfactura = ? AND CONCEPTO = 'Ventas' GROUP BY NOMBREPRODUCTO",
-                           n);
+  auto lineas = dao_.Query(
+      "Select SUM(cantidad) AS CANT, SUM(valor) AS VAL, nombreproducto, sum(impVr) as "
+      "ValorImpuesto from ConGen where idfactura = ? AND CONCEPTO = 'Ventas' GROUP BY NOMBREPRODUCTO",
+      n);
   for (; !lineas->eof(); lineas->move_next()) r.bruto += lineas->field("VAL").number_or(0);
   lineas->close();
-  auto impuestos = dao_.Query("SELECT IMPX AS IMPUESTO, SUM(CLNG(IIF(ISNUMERIC(BIMP),BIMP,0))) AS BASE, SUM(IMPVR) AS "
-                              "IVA From ConGen WHERE IMPX <> '' AND CONCEPTO = 'Ventas' AND ESTADO = 'Cancelado' AND "
-                              "IDFACTURA = ? GROUP BY IMPX;",
-                              n);
+  auto impuestos = dao_.Query(
+      "SELECT IMPX AS IMPUESTO, SUM(CLNG(IIF(ISNUMERIC(BIMP),BIMP,0))) AS BASE, SUM(IMPVR) AS "
+      "IVA From ConGen WHERE IMPX <> '' AND CONCEPTO = 'Ventas' AND ESTADO = 'Cancelado' AND "
+      "IDFACTURA = ? GROUP BY IMPX;",
+      n);
   for (; !impuestos->eof(); impuestos->move_next())
     r.impuestos += impuestos->field("BASE").number_or(0) + impuestos->field("IVA").number_or(0);
   impuestos->close();
@@ -223,12 +230,14 @@ bool Dao_ConGen::CorregirImpuestosFactura(const std::string& idFactura) {
   // The share of the invoice left after its discount, to five decimals.
   const double factor = std::round((1 - r.descuento / r.bruto) * 100000) / 100000;
   // Format '0' (not '#') keeps a zero base as "0" and a zero tax as 0, which the day's tax sums can read.
-  dao_.comando("UPDATE CONGEN SET BIMP = FORMAT((VALOR * ?) * 100/108, '0') where (Concepto = 'Ventas') AND "
-               "IdFactura = ?",
-               {Variant(factor), Variant(idFactura)});
-  dao_.comando("UPDATE CONGEN SET IMPVR = FORMAT( (VALOR * ?) - BIMP, '0') where (Concepto = 'Ventas') AND "
-               "IdFactura = ?",
-               {Variant(factor), Variant(idFactura)});
+  dao_.comando(
+      "UPDATE CONGEN SET BIMP = FORMAT((VALOR * ?) * 100/108, '0') where (Concepto = 'Ventas') AND "
+      "IdFactura = ?",
+      {Variant(factor), Variant(idFactura)});
+  dao_.comando(
+      "UPDATE CONGEN SET IMPVR = FORMAT( (VALOR * ?) - BIMP, '0') where (Concepto = 'Ventas') AND "
+      "IdFactura = ?",
+      {Variant(factor), Variant(idFactura)});
   return true;
 }
 

@@ -23,8 +23,8 @@ void DAO_Rvent::setVentasAreaCategoria(const std::string& fecha) {
   const std::string insert = "INSERT INTO RVENT ( Concepto, NombreProducto, Valor, CANTIDAD, Fecha, Item ) ";
   dao_.comando(insert + "SELECT 'Ventas por Area de Preparacion', NEGOCIO, SUM(VALOR), SUM(CANTIDAD), '" + fecha +
                "', 202 " + "From comandas " + "WHERE CONCEPTO = 'Ventas'" + "GROUP BY NEGOCIO ");
-  dao_.comando(insert + "SELECT 'Ventas por Categoria', P.CATEGORIA, SUM(VALOR), SUM(CANTIDAD), '" + fecha +
-               "', 203 " + "FROM COMANDAS AS C INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = C.CODIGOAB " +
+  dao_.comando(insert + "SELECT 'Ventas por Categoria', P.CATEGORIA, SUM(VALOR), SUM(CANTIDAD), '" + fecha + "', 203 " +
+               "FROM COMANDAS AS C INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = C.CODIGOAB " +
                "WHERE CONCEPTO = 'Ventas' " + "GROUP BY P.CATEGORIA");
 }
 
@@ -44,21 +44,23 @@ void DAO_Rvent::setDescuentosAreaCategoria(const std::string& fecha) {
 
 void DAO_Rvent::setImpuestosAreaCategoria(const std::string& fecha) {
   const std::string from = "FROM CONGEN AS C INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = C.CODIGOAB ";
-  dao_.comando("INSERT INTO RVENT ( Concepto, NombreProducto, CANTIDAD, Valor, SUBTOTAL, Fecha, Item )  "
-               "SELECT 'Impuestos por Area ' & C.IMPX, NEGOCIO, COUNT(*), SUM(C.IMPVR), SUM(CLNG(C.BIMP)), '" +
-               fecha + "', 67 " + from + "WHERE CONCEPTO = 'Ventas' AND ISNUMERIC(C.BIMP) AND FECHA = #" + fecha +
-               "# " + "GROUP BY NEGOCIO, C.IMPX; ");
-  dao_.comando("INSERT INTO RVENT (Concepto, NombreProducto, CANTIDAD, Valor, SUBTOTAL, Fecha, Item ) "
-               "SELECT 'Impuesto por Categoria ' & C.IMPX, CATEGORIA, COUNT(*), SUM(C.IMPVR), SUM(CLNG(C.BIMP)), '" +
-               fecha + "', 68 " + from + "WHERE ISNUMERIC(C.BIMP) AND FECHA = #" + fecha + "# " +
-               "GROUP BY CATEGORIA, C.IMPX");
+  dao_.comando(
+      "INSERT INTO RVENT ( Concepto, NombreProducto, CANTIDAD, Valor, SUBTOTAL, Fecha, Item )  "
+      "SELECT 'Impuestos por Area ' & C.IMPX, NEGOCIO, COUNT(*), SUM(C.IMPVR), SUM(CLNG(C.BIMP)), '" +
+      fecha + "', 67 " + from + "WHERE CONCEPTO = 'Ventas' AND ISNUMERIC(C.BIMP) AND FECHA = #" + fecha + "# " +
+      "GROUP BY NEGOCIO, C.IMPX; ");
+  dao_.comando(
+      "INSERT INTO RVENT (Concepto, NombreProducto, CANTIDAD, Valor, SUBTOTAL, Fecha, Item ) "
+      "SELECT 'Impuesto por Categoria ' & C.IMPX, CATEGORIA, COUNT(*), SUM(C.IMPVR), SUM(CLNG(C.BIMP)), '" +
+      fecha + "', 68 " + from + "WHERE ISNUMERIC(C.BIMP) AND FECHA = #" + fecha + "# " + "GROUP BY CATEGORIA, C.IMPX");
 }
 
 void DAO_Rvent::setAreaCategoria() {
   dao_.comando("ALTER TABLE rvent ADD COLUMN `Categoria` TEXT(50)");
   dao_.comando("ALTER TABLE rvent ADD COLUMN `Area` TEXT(50) ");
-  dao_.comando("UPDATE RVENT AS R INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = R.CODIGO SET AREA = P.NEGOCIO, "
-               "R.CATEGORIA = P.CATEGORIA WHERE R.CONCEPTO = 'Ventas'");
+  dao_.comando(
+      "UPDATE RVENT AS R INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = R.CODIGO SET AREA = P.NEGOCIO, "
+      "R.CATEGORIA = P.CATEGORIA WHERE R.CONCEPTO = 'Ventas'");
 }
 
 // One pass of the sub-totals: `select` gives NombreProducto, total and Fecha per product and day; each becomes the
@@ -76,8 +78,7 @@ void DAO_Rvent::sub_totals(const std::string& select, const std::string& concept
     for (; !rs->eof(); rs->move_next()) {
       const Variant nombre = rs->field("NombreProducto");
       if (nombre.is_null() || nombre.is_empty()) continue;
-      figures.push_back({Variant(rs->field("Fecha").value()), nombre.text(),
-                         rs->field("total").number_or(0)});
+      figures.push_back({Variant(rs->field("Fecha").value()), nombre.text(), rs->field("total").number_or(0)});
     }
   }
   rs->close();
@@ -87,23 +88,25 @@ void DAO_Rvent::sub_totals(const std::string& select, const std::string& concept
 }
 
 void DAO_Rvent::CalcularSubTotales() {
-  sub_totals("select NombreProducto, sum(BImp) as total, Fecha from congen where Concepto = 'Ventas' group by "
-             "NombreProducto, Fecha  ",
-             "Ventas");
-  sub_totals("select NombreProducto, sum(Valor - impVr) as total, Fecha from congen where Concepto = 'Compras y "
-             "Gastos' group by NombreProducto, Fecha  ",
-             "Compras y Gastos");
+  sub_totals(
+      "select NombreProducto, sum(BImp) as total, Fecha from congen where Concepto = 'Ventas' group by "
+      "NombreProducto, Fecha  ",
+      "Ventas");
+  sub_totals(
+      "select NombreProducto, sum(Valor - impVr) as total, Fecha from congen where Concepto = 'Compras y "
+      "Gastos' group by NombreProducto, Fecha  ",
+      "Compras y Gastos");
 }
 
 namespace {
 
 // The columns that tell two third parties apart (all but the key), in the order the shop's program lists them.
 constexpr const char* kTerceroColumns[] = {
-    "IdDocumento", "Nombre",   "Representante", "TipoDocumento", "Persona",     "GranContribuyente", "Autorretenedor",
-    "Regimen",     "Direccion", "Ciudad",       "Telefono1",     "Telefono2",   "Mail",              "Sangre",
-    "Comentarios", "FNacimiento", "FIngreso",   "FRetiro",       "Proveedor",   "Cliente",           "Empleado",
-    "Socio",       "Otro",     "SyA",           "IdCliente",     "Actividad",   "Retefuente",        "sReteICA",
-    "nReteICA",    "Cupo"};
+    "IdDocumento",    "Nombre",    "Representante", "TipoDocumento", "Persona",   "GranContribuyente",
+    "Autorretenedor", "Regimen",   "Direccion",     "Ciudad",        "Telefono1", "Telefono2",
+    "Mail",           "Sangre",    "Comentarios",   "FNacimiento",   "FIngreso",  "FRetiro",
+    "Proveedor",      "Cliente",   "Empleado",      "Socio",         "Otro",      "SyA",
+    "IdCliente",      "Actividad", "Retefuente",    "sReteICA",      "nReteICA",  "Cupo"};
 
 constexpr const char* kRventGroup = "Concepto, NombreProducto, Fecha, Item, Codigo, Tercero";
 

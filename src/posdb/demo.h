@@ -24,11 +24,11 @@
 namespace mantora::posdb {
 
 struct DemoOptions {
-  int days = 30;                 // past working days kept as history
+  int days = 30;  // past working days kept as history
   uint64_t seed = 1;
   Shape shape = Shape::Current;
-  int invoices_per_day = 80;     // about five ledger lines each
-  double today = 0;              // the open working day as an Access date; 0: the current local date
+  int invoices_per_day = 80;  // about five ledger lines each
+  double today = 0;           // the open working day as an Access date; 0: the current local date
 };
 
 struct DemoSummary {

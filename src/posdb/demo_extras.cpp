@@ -20,16 +20,15 @@ void reservations(Context& ctx) {
   for (double d = ctx.first_day; d <= ctx.today + 10; ++d) {
     if (rng.percent(8)) {
       // A bowling lane held for a group, as the program books it.
-      w->insert({text("ESPACIO OCUPADO"), whole(1), day(d + clock(19, 0)), text("ANDREA"), text(""), text(""),
-                 text(""), number(11), text(""), text("")});
+      w->insert({text("ESPACIO OCUPADO"), whole(1), day(d + clock(19, 0)), text("ANDREA"), text(""), text(""), text(""),
+                 number(11), text(""), text("")});
     }
     if (!rng.percent(35)) continue;
     const Person& c = cat.customers[1 + rng.below(cat.customers.size() - 1)];
     bool online = rng.percent(30);
     w->insert({text(c.name), whole(c.id), day(d + clock(static_cast<int>(rng.between(12, 20)), 0)), text("CARLOS"),
                text(c.mail), text(online ? "W" + std::to_string(++web) : ""),
-               text(online ? "P" + std::to_string(web) : ""),
-               number(2), text(c.document), text(c.document_type)});
+               text(online ? "P" + std::to_string(web) : ""), number(2), text(c.document), text(c.document_type)});
   }
 }
 
@@ -37,17 +36,17 @@ void branches(Context& ctx) {
   TableWriter* w = ctx.writer("SucYAgen", {"idCliente", "idSyA", "Nombre", "Direccion", "Telefono"});
   w->insert({text(ctx.key), text("001"), text("Sede Centro"), text("Calle 85 # 12 - 40"), text("6012345678")});
   w->insert({text(ctx.key), text("002"), text("Sede Norte"), text("Avenida 19 # 134 - 20"), text("6017654321")});
-  w->insert({text(ctx.key), text("003"), text("Punto Aeropuerto"), text("Avenida El Dorado # 103 - 09"),
-             text("6019988776")});
+  w->insert(
+      {text(ctx.key), text("003"), text("Punto Aeropuerto"), text("Avenida El Dorado # 103 - 09"), text("6019988776")});
   // A branch of another customer of the server, which the console must not list.
-  w->insert({text("OTRACLAVE01"), text("001"), text("Asadero El Otro"), text("Carrera 7 # 45 - 10"),
-             text("6015550000")});
+  w->insert(
+      {text("OTRACLAVE01"), text("001"), text("Asadero El Otro"), text("Carrera 7 # 45 - 10"), text("6015550000")});
 }
 
 void queue(Context& ctx) {
-  TableWriter* w = ctx.writer("comunicaciones", {"Servicio", "Tabla", "Origen", "Destino", "Funcion", "Enviado",
-                                                 "Campo1", "Campo2", "Campo3", "Campo4", "Campo5", "Campo6", "Campo7",
-                                                 "Campo8"});
+  TableWriter* w =
+      ctx.writer("comunicaciones", {"Servicio", "Tabla", "Origen", "Destino", "Funcion", "Enviado", "Campo1", "Campo2",
+                                    "Campo3", "Campo4", "Campo5", "Campo6", "Campo7", "Campo8"});
   const std::string origin = ctx.key + ctx.branch;
   const std::string server = "000000000000000";
   const std::string yesterday = jet::date_text(ctx.today - 1);
@@ -60,8 +59,8 @@ void queue(Context& ctx) {
   for (int i = 0; i < 6; ++i) {
     w->insert({whole(2), whole(7), text(origin), text(server), text("A"), flag(i < 3), text(std::to_string(i + 1)),
                text("Ventas"), text(ctx.catalog.products[static_cast<size_t>(i)].name), text("1"),
-               text(amount_text(ctx.catalog.products[static_cast<size_t>(i)].price)), text("12:30:00"),
-               text(yesterday), text("1")});
+               text(amount_text(ctx.catalog.products[static_cast<size_t>(i)].price)), text("12:30:00"), text(yesterday),
+               text("1")});
   }
 }
 
@@ -74,17 +73,19 @@ void corrections(Context& ctx) {
 
 // The order lines of the last closed day, moved to the history.
 void order_history(Context& ctx) {
-  TableWriter* w = ctx.writer("ComandaHistorica", {"IdComanda", "IdMesa", "NombreProducto", "CodigoAB", "Cantidad",
-                                                   "Valor", "Fecha", "Hora", "Mesero", "Nick", "Especie", "Estado",
-                                                   "IdFactura", "Concepto", "ok", "Negocio", "Impx", "BImp", "ImpVr",
-                                                   "Tercero", "listaPrecio", "caja"});
+  TableWriter* w =
+      ctx.writer("ComandaHistorica",
+                 {"IdComanda", "IdMesa", "NombreProducto", "CodigoAB", "Cantidad",    "Valor",    "Fecha", "Hora",
+                  "Mesero",    "Nick",   "Especie",        "Estado",   "IdFactura",   "Concepto", "ok",    "Negocio",
+                  "Impx",      "BImp",   "ImpVr",          "Tercero",  "listaPrecio", "caja"});
   if (!w) return;
   int64_t id = 0;
   for (const SaleLine& s : ctx.recent_sales)
-    w->insert({whole(++id), text(s.table), text(s.product_name), text(s.product_code), number(s.quantity),
-               number(s.value), day(ctx.today - 1), day(s.time), text(s.waiter), text(s.waiter), text(""),
-               text(s.state), whole(s.invoice), text("Ventas"), flag(true), text(s.area), text(s.tax), number(s.base),
-               number(s.tax_value), text(s.customer), number(1), number(1)});
+    w->insert({whole(++id),     text(s.table),      text(s.product_name), text(s.product_code), number(s.quantity),
+               number(s.value), day(ctx.today - 1), day(s.time),          text(s.waiter),       text(s.waiter),
+               text(""),        text(s.state),      whole(s.invoice),     text("Ventas"),       flag(true),
+               text(s.area),    text(s.tax),        number(s.base),       number(s.tax_value),  text(s.customer),
+               number(1),       number(1)});
 }
 
 void current_only(Context& ctx) {
@@ -100,8 +101,8 @@ void current_only(Context& ctx) {
       double value = p.price * 20;
       double base = std::round(value * 100 / 108);
       w->insert({text(p.name), text(p.code), number(20), number(value), day(ctx.today - 2), text("10:15:00"),
-                 text("ANDREA"), whole(i + 1), number(0), text(p.area), text(p.tax), number(base),
-                 number(value - base), text(""), text(""), text("COT-" + std::to_string(i + 1))});
+                 text("ANDREA"), whole(i + 1), number(0), text(p.area), text(p.tax), number(base), number(value - base),
+                 text(""), text(""), text("COT-" + std::to_string(i + 1))});
     }
   }
   if (TableWriter* w = ctx.writer("calificacion", {"Email", "ws", "Nombre", "Comentarios", "Fecha", "Registra", "idSyA",
@@ -113,9 +114,9 @@ void current_only(Context& ctx) {
                  text("Volveria"), whole(ctx.first_invoice + i)});
     }
   }
-  if (TableWriter* w = ctx.writer("OrdenCompra", {"id", "Codigo", "Nombre", "Referencia", "Saldo", "stockMin",
-                                                  "stockMax", "Compra", "Valor", "Unidad", "Fecha", "Hora",
-                                                  "Responsable", "Documento", "inventario"})) {
+  if (TableWriter* w =
+          ctx.writer("OrdenCompra", {"id", "Codigo", "Nombre", "Referencia", "Saldo", "stockMin", "stockMax", "Compra",
+                                     "Valor", "Unidad", "Fecha", "Hora", "Responsable", "Documento", "inventario"})) {
     int64_t id = 0;
     for (const char* code : {"10001", "10002", "10008"}) {
       const Item* i = ctx.catalog.item(code);
@@ -125,8 +126,8 @@ void current_only(Context& ctx) {
                  text("ANDREA"), whole(1), text("Semanal")});
     }
   }
-  if (TableWriter* w = ctx.writer("AuxAbonosReservas", {"Fecha", "Nombre", "Mesa", "Estado", "idfactura", "Valor",
-                                                        "Especie"})) {
+  if (TableWriter* w =
+          ctx.writer("AuxAbonosReservas", {"Fecha", "Nombre", "Mesa", "Estado", "idfactura", "Valor", "Especie"})) {
     w->insert({text(jet::date_text_ymd(ctx.today)), text(ctx.catalog.customers[3].name), text("Mesa 4"),
                text("Abonado"), whole(0), number(50000), text("Efectivo")});
   }

@@ -33,27 +33,27 @@ double clock(int hour, int minute, int second = 0);
 // A product of the menu. Products with a recipe are also stock items
 // (code equal to the product's), prepared and never counted.
 struct Product {
-  std::string code;      // CodigoAB, six digits
+  std::string code;  // CodigoAB, six digits
   std::string name;
   std::string category;
-  std::string area;      // preparation area (NEGOCIO)
-  double price = 0;      // precio1
-  std::string tax;       // Impx: "IVA 8%", "Exento" or ""
-  int weight = 1;        // how often it is ordered, relatively
+  std::string area;  // preparation area (NEGOCIO)
+  double price = 0;  // precio1
+  std::string tax;   // Impx: "IVA 8%", "Exento" or ""
+  int weight = 1;    // how often it is ordered, relatively
 };
 
 // A stock item (insumo).
 struct Item {
-  std::string code;      // five digits for raw and prepared items, six for products
+  std::string code;  // five digits for raw and prepared items, six for products
   std::string name;
-  std::string type;      // "Materia Prima", "Preparado", "Producto"
+  std::string type;  // "Materia Prima", "Preparado", "Producto"
   std::string category;
   std::string measure;
-  double size = 1;       // Cantidad: the size of one unit in its measure
-  int group = 0;         // Inventario: 0 prepared, else the counted group
+  double size = 1;  // Cantidad: the size of one unit in its measure
+  int group = 0;    // Inventario: 0 prepared, else the counted group
   bool is_product = false;
-  std::string parent;    // Padre: empty, the item's own code or a parent item's
-  double cost = 0;       // cost of one measure unit
+  std::string parent;  // Padre: empty, the item's own code or a parent item's
+  double cost = 0;     // cost of one measure unit
   double stock_min = 0, stock_max = 0;
   std::string supplier;  // the third party that sells it (stocked items)
   // Last stock count, filled while the history is written.
@@ -63,10 +63,10 @@ struct Item {
 
 struct RecipeLine {
   std::string product_code;
-  std::string type;      // "FIJO" or "RELACION"
+  std::string type;  // "FIJO" or "RELACION"
   std::string item_code;
   double quantity = 0;
-  std::string group;     // NombreGrupo
+  std::string group;  // NombreGrupo
 };
 
 struct Person {
@@ -78,24 +78,24 @@ struct Person {
   std::string city;
   std::string phone;
   std::string mail;
-  std::string nick;      // users only
-  std::string access;    // users only: MAESTRO, CAJERO, MESERO
-  std::string labour;    // users only
+  std::string nick;    // users only
+  std::string access;  // users only: MAESTRO, CAJERO, MESERO
+  std::string labour;  // users only
 };
 
 struct Expense {
-  std::string code;      // nine-digit account code
+  std::string code;  // nine-digit account code
   int control = 0;
   std::string name;
-  std::string type;      // "GASTOS" or "FIJO"
+  std::string type;  // "GASTOS" or "FIJO"
 };
 
 struct Catalog {
   std::vector<Product> products;
   std::vector<Item> items;
   std::vector<RecipeLine> recipes;
-  std::vector<Person> employees;   // also users of PW
-  std::vector<Person> customers;   // the first is the final consumer
+  std::vector<Person> employees;  // also users of PW
+  std::vector<Person> customers;  // the first is the final consumer
   std::vector<Person> suppliers;
   std::vector<int64_t> duplicated_customers;  // ids whose row is written twice, under a second id
   std::vector<std::string> zones;

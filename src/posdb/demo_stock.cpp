@@ -106,8 +106,8 @@ void History::movements(Rng& rng, double date, const DaySummary& summary, int in
   for (const auto& [key, s] : summary.sales()) {
     const Item* sold = ctx_.catalog.item(key.second);
     if (!sold) continue;
-    movement(sold->code, key.first, "Producto Vendido", 3, clock(23, 30), date, s.quantity,
-             "Producto Vendido " + when, "Sistema Brivel", 0, sold->measure, "", "0");
+    movement(sold->code, key.first, "Producto Vendido", 3, clock(23, 30), date, s.quantity, "Producto Vendido " + when,
+             "Sistema Brivel", 0, sold->measure, "", "0");
     if (sold->group != 0 && sold->category != "Producto Terminado") continue;
     std::map<std::string, double> used;
     explode(sold->code, s.quantity, used);
@@ -131,8 +131,8 @@ void History::movements(Rng& rng, double date, const DaySummary& summary, int in
       double waste = static_cast<double>(rng.below(30)) / 1000;
       double scale = i->measure == "Unidad" ? 1 : 100;  // units are counted whole
       double counted = std::max(0.0, std::floor(balance * (1 - waste) * scale) / scale);
-      movement(code, i->name, "Inventario Fisico", 5, clock(23, 45), date, counted, "Conteo semanal", "ANDREA",
-               i->cost, i->measure, "", "0");
+      movement(code, i->name, "Inventario Fisico", 5, clock(23, 45), date, counted, "Conteo semanal", "ANDREA", i->cost,
+               i->measure, "", "0");
       i->counted_on = date;
       i->counted = counted;
       balance = counted;

@@ -63,8 +63,9 @@ void DaySummary::write(TableWriter& rvent, double date, int diners) const {
     row("Ventas", key.first, s.quantity, s.value, day(s.last), 1, zero, number(s.value), text(key.second), blank,
         p ? text(p->category) : none, p ? text(p->area) : none);
   }
-  if (total_.lines) row("Venta Diaria", "Total Ventas", total_.quantity, total_.value, day(total_.last), 1, zero,
-                        number(total_.value), none, none);
+  if (total_.lines)
+    row("Venta Diaria", "Total Ventas", total_.quantity, total_.value, day(total_.last), 1, zero, number(total_.value),
+        none, none);
   for (const auto& [kind, s] : discount_kinds_)
     row("Descuentos en Ventas", kind, s.quantity, s.value, day(s.last), 2, zero, number(s.value), blank, blank);
   if (discounts_.lines) {
@@ -99,8 +100,8 @@ void DaySummary::write(TableWriter& rvent, double date, int diners) const {
   // Purchases and expenses, as the point-of-sale program records them.
   for (const auto& [key, s] : purchases_)
     rvent.insert({text("Compras y Gastos"), text(key.first), number(s.quantity), number(s.value), day(s.last), fecha,
-                  whole(3), zero, number(s.base), text(key.second), blank, text(purchase_accounts_.at(key)), none,
-                  none, none});
+                  whole(3), zero, number(s.base), text(key.second), blank, text(purchase_accounts_.at(key)), none, none,
+                  none});
 }
 
 }  // namespace mantora::posdb::demo

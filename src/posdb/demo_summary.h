@@ -12,27 +12,27 @@ namespace mantora::posdb::demo {
 
 // One ledger line, with what the summary and the journal read of it.
 struct LedgerLine {
-  std::string concept_name;   // Concepto
-  std::string name;           // NombreProducto
-  std::string table;          // IdMesa
-  std::string waiter;         // Mesero
-  std::string means;          // Especie
-  std::string state;          // Estado
-  std::string detail;         // detalle
-  std::string product_code;   // CodigoAB
-  std::string item_code;      // idproducto
-  std::string tax;            // Impx
-  std::string base;           // BImp, a number as text
-  std::string third_party;    // Tercero
-  std::string user;           // Usuario
-  std::string account;        // CodigoC
+  std::string concept_name;  // Concepto
+  std::string name;          // NombreProducto
+  std::string table;         // IdMesa
+  std::string waiter;        // Mesero
+  std::string means;         // Especie
+  std::string state;         // Estado
+  std::string detail;        // detalle
+  std::string product_code;  // CodigoAB
+  std::string item_code;     // idproducto
+  std::string tax;           // Impx
+  std::string base;          // BImp, a number as text
+  std::string third_party;   // Tercero
+  std::string user;          // Usuario
+  std::string account;       // CodigoC
   std::string unit = "Unidad";
-  int64_t invoice = 0;        // IdFactura
+  int64_t invoice = 0;  // IdFactura
   double quantity = 1;
   double value = 0;
-  double tax_value = 0;       // ImpVr
-  double time = 0;            // Hora
-  bool list_price = true;     // sold at the first price list
+  double tax_value = 0;    // ImpVr
+  double time = 0;         // Hora
+  bool list_price = true;  // sold at the first price list
 };
 
 class DaySummary {
@@ -62,18 +62,18 @@ class DaySummary {
   using Pair = std::pair<std::string, std::string>;
 
   const Catalog& catalog_;
-  std::map<Pair, Sum> sales_;        // (product, code)
+  std::map<Pair, Sum> sales_;  // (product, code)
   Sum total_;
   std::map<std::string, Sum> discount_kinds_;
   Sum discounts_;
-  std::map<Pair, Sum> payments_;     // (means, detail)
-  std::map<std::string, Sum> taxes_; // tax name: value = tax, base = taxable base
-  std::map<Pair, Sum> transfers_;    // (detail, name)
+  std::map<Pair, Sum> payments_;      // (means, detail)
+  std::map<std::string, Sum> taxes_;  // tax name: value = tax, base = taxable base
+  std::map<Pair, Sum> transfers_;     // (detail, name)
   std::map<std::string, Sum> area_sales_, category_sales_;
   std::map<Pair, Sum> area_taxes_, category_taxes_;  // (area or category, tax)
-  std::map<Pair, Sum> purchases_;    // (item name, code)
+  std::map<Pair, Sum> purchases_;                    // (item name, code)
   std::map<Pair, std::string> purchase_accounts_;
-  Sum any_;                          // every line of the day
+  Sum any_;  // every line of the day
   double cash_ = 0;
 };
 

@@ -31,7 +31,9 @@ class Rng {
   bool percent(int percent) { return below(100) < static_cast<uint64_t>(percent); }
   /// One element of a non-empty list.
   template <typename T>
-  const T& pick(const std::vector<T>& items) { return items[below(items.size())]; }
+  const T& pick(const std::vector<T>& items) {
+    return items[below(items.size())];
+  }
 
   /// An independent generator for one part of the data, so that adding
   /// draws to one part does not shift the others.

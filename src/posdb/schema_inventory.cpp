@@ -16,7 +16,9 @@ namespace {
 // CANTKAL the balance the balance correction writes.
 TablePlan insumos() {
   return {
-      "insumos", true, true,
+      "insumos",
+      true,
+      true,
       {
           col("Codigo", "VARCHAR(50)"),
           col("Nombre", "VARCHAR(200)"),
@@ -48,7 +50,9 @@ TablePlan insumos() {
 // Recipes: one row per ingredient of a product.
 TablePlan rzs() {
   return {
-      "rzs", true, true,
+      "rzs",
+      true,
+      true,
       {
           col("Producto", "VARCHAR(200)"),
           col("IdProducto", "VARCHAR(50)"),
@@ -72,7 +76,9 @@ TablePlan rzs() {
 // them back.
 TablePlan productos() {
   return {
-      "productos", true, true,
+      "productos",
+      true,
+      true,
       {
           col("CodigoAB", "VARCHAR(50)"),
           col("NombreProducto", "VARCHAR(200)"),
@@ -94,7 +100,9 @@ TablePlan productos() {
 // ledger's account codes.
 TablePlan inventar() {
   return {
-      "inventar", true, true,
+      "inventar",
+      true,
+      true,
       {
           col("IDRG", "COUNTER"),
           col("CODIGO", "VARCHAR(20)"),
@@ -119,7 +127,9 @@ TablePlan inventar() {
 // console's statements.
 TablePlan ingredientes() {
   return {
-      "ingredientes", true, true,
+      "ingredientes",
+      true,
+      true,
       {
           col("IDRG", "COUNTER"),
           col("CODIGO", "VARCHAR(50)"),
@@ -159,7 +169,9 @@ std::vector<ColumnPlan> movement_columns(const std::string& key_type) {
 
 TablePlan movinv() {
   return {
-      "movinv", true, true,
+      "movinv",
+      true,
+      true,
       movement_columns("COUNTER"),
       {
           {{"Fecha"}},
@@ -173,13 +185,9 @@ TablePlan movinv() {
 // Copies of the movements made by the movements compaction. They receive
 // movinv rows with their keys (and a second compaction appends the same keys
 // again), so their ID is a plain number.
-TablePlan movinv2() {
-  return {"MovInv2", true, true, movement_columns("LONG"), {{{"ID"}}, {{"Fecha"}}}, {}};
-}
+TablePlan movinv2() { return {"MovInv2", true, true, movement_columns("LONG"), {{{"ID"}}, {{"Fecha"}}}, {}}; }
 
-TablePlan movinvhoy() {
-  return {"MovInvHoy", true, true, movement_columns("LONG"), {{{"Fecha"}}}, {}};
-}
+TablePlan movinvhoy() { return {"MovInvHoy", true, true, movement_columns("LONG"), {{{"Fecha"}}}, {}}; }
 
 // Purchase orders, shaped by the upgrade from movinv: the stock figures take
 // the type of movinv.Cantidad, Responsable and inventario that of Detalle,
@@ -187,7 +195,9 @@ TablePlan movinvhoy() {
 // make-table query copies the auto-number ID as a plain number.
 TablePlan orden_compra() {
   return {
-      "OrdenCompra", false, true,
+      "OrdenCompra",
+      false,
+      true,
       {
           added("id", "AUTOINCREMENT"),
           added("Codigo", "VARCHAR(50)"),
@@ -216,7 +226,9 @@ TablePlan orden_compra() {
 // Preparations made ahead of sale; only the import names the table.
 TablePlan preparaciones() {
   return {
-      "Preparaciones", true, true,
+      "Preparaciones",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("Codigo", "VARCHAR(50)"),
@@ -236,7 +248,9 @@ TablePlan preparaciones() {
 // Side dishes offered with a product; the upgrade widens both names.
 TablePlan acompanamientos() {
   return {
-      "Acompanamientos", true, true,
+      "Acompanamientos",
+      true,
+      true,
       {
           retyped("NombreProducto", "VARCHAR(100)", "VARCHAR(250)"),
           retyped("Acompanamiento", "VARCHAR(100)", "VARCHAR(250)"),
@@ -251,7 +265,7 @@ TablePlan acompanamientos() {
 }  // namespace
 
 std::vector<TablePlan> inventory_tables() {
-  return {insumos(), rzs(),      productos(), inventar(),     ingredientes(),  movinv(),
+  return {insumos(), rzs(),       productos(),    inventar(),      ingredientes(),   movinv(),
           movinv2(), movinvhoy(), orden_compra(), preparaciones(), acompanamientos()};
 }
 

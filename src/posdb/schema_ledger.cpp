@@ -24,7 +24,9 @@ namespace {
 // (numeracion, DocumentoVendedor, Propina) follow at the end.
 TablePlan comandas() {
   return {
-      "comandas", true, true,
+      "comandas",
+      true,
+      true,
       {
           col("IdComanda", "COUNTER"),
           col("IdMesa", "VARCHAR(50)"),
@@ -103,7 +105,9 @@ TablePlan comanda_historica() {
 // numbered with the invoices, so IdFactura is a number here too.
 TablePlan comancyg() {
   return {
-      "comancyg", true, true,
+      "comancyg",
+      true,
+      true,
       {
           col("IdComanda", "COUNTER"),
           col("IdMesa", "VARCHAR(50)"),
@@ -148,7 +152,9 @@ TablePlan comancyg() {
 // upgrade appends its columns after them, in the order it adds them.
 TablePlan congen() {
   return {
-      "congen", true, true,
+      "congen",
+      true,
+      true,
       {
           col("IdComanda", "COUNTER"),
           col("IdMesa", "VARCHAR(50)"),
@@ -204,7 +210,9 @@ TablePlan congen() {
 // till last).
 TablePlan rvent() {
   return {
-      "rvent", true, true,
+      "rvent",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("Concepto", "VARCHAR(100)"),
@@ -239,7 +247,9 @@ TablePlan rvent() {
 // CodigoC; the other columns mirror the daily summary.
 TablePlan rvmes() {
   return {
-      "rvMes", true, true,
+      "rvMes",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("Concepto", "VARCHAR(100)"),
@@ -265,7 +275,9 @@ TablePlan rvmes() {
 // DOUBLE and LONG).
 TablePlan cotizaciones() {
   return {
-      "cotizaciones", false, true,
+      "cotizaciones",
+      false,
+      true,
       {
           added("IdComanda", "COUNTER"),
           added("NombreProducto", "VARCHAR(200)"),
@@ -298,7 +310,9 @@ TablePlan cotizaciones() {
 // belong to no employee.
 TablePlan cxpg() {
   return {
-      "cxpg", true, true,
+      "cxpg",
+      true,
+      true,
       {
           col("IdComanda", "COUNTER"),
           col("IdEmpleado", "LONG"),
@@ -322,7 +336,9 @@ TablePlan cxpg() {
 // written in brackets.
 TablePlan konta() {
   return {
-      "konta", true, true,
+      "konta",
+      true,
+      true,
       {
           col("NumeroComp", "VARCHAR(50)"),
           col("TipoComp", "VARCHAR(20)"),
@@ -348,7 +364,9 @@ TablePlan konta() {
 // Corrections log (deleted order lines and the like).
 TablePlan correcciones() {
   return {
-      "Correcciones", true, true,
+      "Correcciones",
+      true,
+      true,
       {
           col("Fecha", "DATETIME"),
           col("Concepto", "VARCHAR(100)"),

@@ -21,7 +21,9 @@ namespace {
 // Named settings of the point-of-sale program.
 TablePlan xx0100() {
   return {
-      "XX0100", true, true,
+      "XX0100",
+      true,
+      true,
       {
           col("NOMBRE", "VARCHAR(50)"),
           col("DESCRIPCION", "VARCHAR(50)"),
@@ -39,7 +41,9 @@ TablePlan xx0100() {
 // the upgrade adds.
 TablePlan funciones() {
   return {
-      "Funciones", true, true,
+      "Funciones",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("Entidad", "VARCHAR(50)"),
@@ -56,7 +60,9 @@ TablePlan funciones() {
 // Rights of the access profiles: one row per profile and function.
 TablePlan acceso_funcion() {
   return {
-      "Acceso-Funcion", true, true,
+      "Acceso-Funcion",
+      true,
+      true,
       {
           col("ACCESO", "VARCHAR(50)"),
           col("IDFUNCION", "LONG"),
@@ -71,7 +77,9 @@ TablePlan acceso_funcion() {
 // Access profiles; only the import names the table.
 TablePlan accesos() {
   return {
-      "Accesos", true, true,
+      "Accesos",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("ACCESO", "VARCHAR(50)"),
@@ -85,7 +93,9 @@ TablePlan accesos() {
 // Per-terminal preferences; only the import names the table.
 TablePlan preferencias_x() {
   return {
-      "PreferenciasX", true, true,
+      "PreferenciasX",
+      true,
+      true,
       {
           col("Nombre", "VARCHAR(50)"),
           col("Valor", "VARCHAR(255)"),
@@ -98,7 +108,9 @@ TablePlan preferencias_x() {
 // Users, in the order the support-user insert lists them.
 TablePlan pw() {
   return {
-      "PW", true, true,
+      "PW",
+      true,
+      true,
       {
           col("IDTERCERO", "LONG"),
           col("IDEMPLEADO", "LONG"),
@@ -126,7 +138,9 @@ TablePlan pw() {
 // 'No Definido'.
 TablePlan terceros() {
   return {
-      "terceros", true, true,
+      "terceros",
+      true,
+      true,
       {
           col("IdTercero", "LONG"),
           col("IdDocumento", "VARCHAR(50)"),
@@ -172,7 +186,9 @@ TablePlan terceros() {
 // characters wide before the upgrade, which widens them and adds Campo41..100.
 TablePlan comunicaciones() {
   TablePlan t{
-      "comunicaciones", true, true,
+      "comunicaciones",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("Servicio", "LONG"),
@@ -187,8 +203,7 @@ TablePlan comunicaciones() {
   };
   for (int n = 1; n <= 100; ++n) {
     std::string name = "Campo" + std::to_string(n);
-    t.columns.push_back(n <= 40 ? retyped(name, "VARCHAR(100)", "VARCHAR(250)")
-                                : added(name, "VARCHAR(250)"));
+    t.columns.push_back(n <= 40 ? retyped(name, "VARCHAR(100)", "VARCHAR(250)") : added(name, "VARCHAR(250)"));
   }
   return t;
 }
@@ -196,7 +211,9 @@ TablePlan comunicaciones() {
 // Branch list of the customer, filled by the synchronizer.
 TablePlan sucyagen() {
   return {
-      "SucYAgen", true, true,
+      "SucYAgen",
+      true,
+      true,
       {
           col("idCliente", "VARCHAR(50)"),
           col("idSyA", "VARCHAR(15)"),
@@ -214,7 +231,9 @@ TablePlan sucyagen() {
 // Category panel: a code tree with no key; codes may repeat.
 TablePlan puab() {
   return {
-      "PuAB", true, true,
+      "PuAB",
+      true,
+      true,
       {
           col("Codigo", "VARCHAR(5)"),
           col("Nombre", "VARCHAR(250)"),
@@ -228,7 +247,9 @@ TablePlan puab() {
 // Attendance of employees; the console selects it by Fecha.
 TablePlan program() {
   return {
-      "program", true, true,
+      "program",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("IdTercero", "LONG"),
@@ -248,7 +269,9 @@ TablePlan program() {
 // in brackets; the upgrade appends the rest in the order it adds them.
 TablePlan reservas() {
   return {
-      "reservas", true, true,
+      "reservas",
+      true,
+      true,
       {
           col("IdCodigo", "COUNTER"),
           col("Nombre", "VARCHAR(200)"),
@@ -273,7 +296,9 @@ TablePlan reservas() {
 // Work table of reservation payments, created by the upgrade.
 TablePlan aux_abonos_reservas() {
   return {
-      "AuxAbonosReservas", false, true,
+      "AuxAbonosReservas",
+      false,
+      true,
       {
           added("Fecha", "VARCHAR(20)"),
           added("Nombre", "VARCHAR(200)"),
@@ -291,7 +316,9 @@ TablePlan aux_abonos_reservas() {
 // Customer ratings, created by the upgrade (and re-created by its own button).
 TablePlan calificacion() {
   TablePlan t{
-      "calificacion", false, true,
+      "calificacion",
+      false,
+      true,
       {
           added("Id", "COUNTER"),
           added("Email", "VARCHAR(100)"),
@@ -316,7 +343,9 @@ TablePlan calificacion() {
 // Promotions, created by the upgrade.
 TablePlan promociones() {
   return {
-      "Promociones", false, true,
+      "Promociones",
+      false,
+      true,
       {
           added("Id", "COUNTER"),
           added("promocion", "VARCHAR(200)"),
@@ -333,7 +362,9 @@ TablePlan promociones() {
 // Tables and zones of the dining room; emptied whole by the clean-up.
 TablePlan mesas() {
   return {
-      "mesas", true, true,
+      "mesas",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("Mesa", "VARCHAR(50)"),
@@ -348,7 +379,9 @@ TablePlan mesas() {
 
 TablePlan zonas() {
   return {
-      "zonas", true, true,
+      "zonas",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("Zona", "VARCHAR(50)"),
@@ -361,7 +394,9 @@ TablePlan zonas() {
 // Cash handed over and received during the day; emptied whole by the clean-up.
 TablePlan entrefectivo() {
   return {
-      "entrefectivo", true, true,
+      "entrefectivo",
+      true,
+      true,
       {
           col("ID", "COUNTER"),
           col("Fecha", "DATETIME"),
@@ -381,10 +416,10 @@ TablePlan entrefectivo() {
 }  // namespace
 
 std::vector<TablePlan> system_tables() {
-  return {xx0100(),   funciones(),   acceso_funcion(),      accesos(),       preferencias_x(),
-          pw(),       terceros(),    comunicaciones(),      sucyagen(),      puab(),
-          program(),  reservas(),    aux_abonos_reservas(), calificacion(),  promociones(),
-          mesas(),    zonas(),       entrefectivo()};
+  return {xx0100(),  funciones(), acceso_funcion(),      accesos(),      preferencias_x(),
+          pw(),      terceros(),  comunicaciones(),      sucyagen(),     puab(),
+          program(), reservas(),  aux_abonos_reservas(), calificacion(), promociones(),
+          mesas(),   zonas(),     entrefectivo()};
 }
 
 }  // namespace mantora::posdb::detail

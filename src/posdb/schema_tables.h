@@ -18,17 +18,11 @@ struct ColumnPlan {
 };
 
 // A column the same in both shapes.
-inline ColumnPlan col(std::string name, std::string type) {
-  return {std::move(name), type, type};
-}
+inline ColumnPlan col(std::string name, std::string type) { return {std::move(name), type, type}; }
 // A column the upgrade adds.
-inline ColumnPlan added(std::string name, std::string type) {
-  return {std::move(name), "", std::move(type)};
-}
+inline ColumnPlan added(std::string name, std::string type) { return {std::move(name), "", std::move(type)}; }
 // A column the upgrade drops.
-inline ColumnPlan dropped(std::string name, std::string type) {
-  return {std::move(name), std::move(type), ""};
-}
+inline ColumnPlan dropped(std::string name, std::string type) { return {std::move(name), std::move(type), ""}; }
 // A column the upgrade retypes.
 inline ColumnPlan retyped(std::string name, std::string old_type, std::string current_type) {
   return {std::move(name), std::move(old_type), std::move(current_type)};
@@ -41,7 +35,7 @@ struct IndexPlan {
 
 struct TablePlan {
   std::string name;
-  bool in_old = true;      // false: the upgrade creates the table
+  bool in_old = true;  // false: the upgrade creates the table
   bool in_current = true;
   std::vector<ColumnPlan> columns;
   std::vector<IndexPlan> indexes;        // emitted in a shape only where all columns exist

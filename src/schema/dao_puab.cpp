@@ -118,21 +118,14 @@ const std::vector<PanelRow> kFerreteria = {
 };
 
 const std::vector<PanelRow> kRopa = {
-    {"5111", "Ropa Bebe Niño", 65},
-    {"5121", "Ropa Infantil Niño", 66},
-    {"5122", "Ropa Infantil Niña", 64},
-    {"5131", "Ropa Hombre", 64},
-    {"5132", "Ropa Mujer", 64},
-    {"5112", "Ropa Bebe Niña", 64},
+    {"5111", "Ropa Bebe Niño", 65}, {"5121", "Ropa Infantil Niño", 66}, {"5122", "Ropa Infantil Niña", 64},
+    {"5131", "Ropa Hombre", 64},    {"5132", "Ropa Mujer", 64},         {"5112", "Ropa Bebe Niña", 64},
     {"5113", "Accesorios", 64},
 };
 
 const std::vector<PanelRow> kPapeleria = {
-    {"6111", "Uniformes", 26},
-    {"6121", "Papeleria", 67},
-    {"6122", "Libreria", 34},
-    {"6131", "Miselania", 68},
-    {"6132", "Insumos Medicos", 39},
+    {"6111", "Uniformes", 26}, {"6121", "Papeleria", 67},       {"6122", "Libreria", 34},
+    {"6131", "Miselania", 68}, {"6132", "Insumos Medicos", 39},
 };
 
 const std::vector<PanelRow> kTiendaPiel = {

@@ -60,10 +60,10 @@ std::string joined(const std::vector<std::string>& names) {
 
 const std::vector<std::string>& DatabaseImport::tables() {
   static const std::vector<std::string> names = {
-      "CONGEN",   "RVENT",    "MOVINV",     "XX0100",        "INSUMOS",        "PREPARACIONES", "PRODUCTOS",
-      "RZS",      "TERCEROS", "PW",         "CXPG",          "Comandas",       "ComanCyG",      "zonas",
-      "mesas",    "Accesos",  "Funciones",  "Acceso-Funcion", "PreferenciasX", "Reservas",      "SucYAgen",
-      "konta",    "Correcciones", "MOViNVhOY", "Program",     "Comunicaciones", "MovInv2",       "Promociones",
+      "CONGEN", "RVENT",        "MOVINV",    "XX0100",         "INSUMOS",        "PREPARACIONES", "PRODUCTOS",
+      "RZS",    "TERCEROS",     "PW",        "CXPG",           "Comandas",       "ComanCyG",      "zonas",
+      "mesas",  "Accesos",      "Funciones", "Acceso-Funcion", "PreferenciasX",  "Reservas",      "SucYAgen",
+      "konta",  "Correcciones", "MOViNVhOY", "Program",        "Comunicaciones", "MovInv2",       "Promociones",
   };
   return names;
 }
@@ -149,8 +149,8 @@ bool DatabaseImport::CopiarTabla(size_t index, const std::string& origen) {
   if (auto named = named_columns_.find(table); named != named_columns_.end()) {
     std::string list;
     for (const std::string& c : named->second) list += (list.empty() ? "[" : ", [") + c + "]";
-    insert = "INSERT INTO [" + table + "] (" + list + ") SELECT " + list + " FROM " + external_table(origen, table) +
-             " ";
+    insert =
+        "INSERT INTO [" + table + "] (" + list + ") SELECT " + list + " FROM " + external_table(origen, table) + " ";
   }
   if (dao_.comando(insert) < 0) return false;
   unit.commit();

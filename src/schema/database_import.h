@@ -34,8 +34,7 @@ class DatabaseImport {
   /// "Copia de seguridad " and the moment as ddmmyyyyHHmmssnn ("nn": the
   /// minutes again) from `file_stamp` ("yyyymmdd_HHMMSS"), and the extension
   /// of the open file `ruta_bd` (".accdb" when it has none).
-  static std::string backup_path(const std::string& carpeta, const std::string& ruta_bd,
-                                 const std::string& file_stamp);
+  static std::string backup_path(const std::string& carpeta, const std::string& ruta_bd, const std::string& file_stamp);
 
   /// Why the file at `origen` cannot be imported into the open database at
   /// `ruta_bd`, as a message for the technician; nothing when it can. Reads

@@ -12,98 +12,107 @@ struct ScriptStep {
 
 // The script's single-statement steps, numbered as the script numbers them.
 constexpr ScriptStep kSteps[] = {
-      {1, "ALTER TABLE Terceros ADD COLUMN `Cupo` SINGLE "},
-      {2, "ALTER TABLE Terceros ADD COLUMN `Departamento` Varchar(250) "},
-      {3, "ALTER TABLE comandas ALTER COLUMN `Cantidad` SINGLE "},
-      {4, "ALTER TABLE comandas ADD COLUMN `Puesto` SINGLE "},
-      {5, "ALTER TABLE comandas ADD COLUMN `listaPrecio` SINGLE "},
-      {6, "ALTER TABLE comandas ADD COLUMN `caja` SINGLE "},
-      {7, "ALTER TABLE comandas ADD COLUMN `numeracion` SINGLE default 0 "},
-      {8, "update comandas set numeracion = 0 where not isnumeric(numeracion) "},
-      {9, "ALTER TABLE ConGen ADD COLUMN `numeracion` SINGLE default 0 "},
-      {10, "update ConGen set numeracion = 0 where not isnumeric(numeracion) "},
-      {11, "ALTER TABLE comandas ADD COLUMN `ClienteNombre` Varchar(250) "},
-      {12, "ALTER TABLE comandas ADD COLUMN `ClienteTelefono` Varchar(50) "},
-      {13, "ALTER TABLE comandas ADD COLUMN `ClienteDireccion` Varchar(250) "},
-      {14, "ALTER TABLE comandas ADD COLUMN `ClienteEmail` Varchar(100) "},
-      {15, "ALTER TABLE comandas ADD COLUMN `DocumentoVendedor` Varchar(100) "},
-      {16, "ALTER TABLE comandas ADD COLUMN `Propina` SINGLE "},
-      {17, "ALTER TABLE comandas ALTER COLUMN `ClienteDireccion` Varchar(250) "},
-      {18, "ALTER TABLE Acompanamientos ALTER COLUMN `NombreProducto` Varchar(250) "},
-      {19, "ALTER TABLE Acompanamientos ALTER COLUMN `Acompanamiento` Varchar(250) "},
-      {20, "update Comandas as c inner join Terceros as t on cstr(t.IdTercero) = c.Tercero set c.Documento = "
-       "t.IdDocumento, c.ClienteNombre = t.Nombre, c.ClienteTelefono = t.Telefono1, c.ClienteEmail = "
-       "t.Mail, c.ClienteDireccion = t.Direccion "},
-      {21, "UPDATE COMANDAS SET BIMP = '0' WHERE ISNUMERIC(BImp) = FALSE "},
-      {22, "ALTER TABLE comandas ALTER COLUMN `BImp` SINGLE "},
-      {23, "SELECT * INTO ComandaHistorica FROM Comandas WHERE 1=0"},
-      {24, "ALTER TABLE PUAB ADD COLUMN `Img` INTEGER "},
-      {25, "ALTER TABLE PRODUCTOS ADD COLUMN `NoPropina` YesNo "},
-      {26, "ALTER TABLE PRODUCTOS ADD COLUMN `Descripcion` Varchar(250) "},
-      {27, "alter table insumos drop column idSyA "},
-      {28, "ALTER TABLE Konta ALTER COLUMN `Codigo` Varchar(20) "},
-      {29, "ALTER TABLE konta ADD COLUMN `Cantidad` SINGLE "},
-      {30, "ALTER TABLE konta ADD COLUMN `CodigoAB` Varchar(20) "},
-      {31, "ALTER TABLE comanCyG ALTER COLUMN `imp` SINGLE "},
-      {32, "ALTER TABLE comanCyG ADD COLUMN `Descuento` SINGLE "},
-      {33, "ALTER TABLE comanCyG ADD COLUMN `ValorTotal` SINGLE "},
-      {34, "ALTER TABLE comanCyG ADD COLUMN `Documento` VARCHAR(50) "},
-      {35, "ALTER TABLE comandas ADD COLUMN `Documento` VARCHAR(50) "},
-      {36, "ALTER TABLE congen ADD COLUMN `Documento` VARCHAR(50) "},
-      {37, "ALTER TABLE congen ALTER COLUMN `Valor` SINGLE "},
-      {38, "ALTER TABLE comanCyG ADD COLUMN `Referido` VARCHAR(50) "},
-      {39, "ALTER TABLE comandas ADD COLUMN `Referido` VARCHAR(50) "},
-      {40, "ALTER TABLE congen ADD COLUMN `Referido` VARCHAR(50) "},
-      {41, "UPDATE CONGEN SET CODIGOC = '143010001' WHERE cODIGOC = '620501001'"},
-      {42, "UPDATE COMANCYG SET CODIGOC = '143010001' WHERE cODIGOC = '620501001'"},
-      {43, "UPDATE CONGEN SET CODIGOC = '132505001' WHERE Concepto = 'Traslado Efectivo'"},
-      {44, "UPDATE COMANCYG SET CODIGOC = '132505001' WHERE Concepto = 'Traslado Efectivo'"},
-      {45, "ALTER TABLE ConGen DROP COLUMN `rangoNumeracionFE` "},
-      {46, "ALTER TABLE ConGen DROP COLUMN `consecutivoDocumentoFE` SINGLE "},
-      {47, "ALTER TABLE ConGen DROP COLUMN `consecutivoNotaCreditoFE` SINGLE "},
-      {48, "ALTER TABLE ConGen ADD COLUMN `listaPrecio` SINGLE "},
-      {49, "ALTER TABLE ConGen ADD COLUMN `caja` SINGLE "},
-      {50, "ALTER TABLE Correcciones ADD COLUMN `Detalle` VARCHAR(255) "},
-      {51, "ALTER TABLE Correcciones ALTER COLUMN `Cantidad` SINGLE "},
-      {52, "ALTER TABLE Reservas ADD COLUMN `Responsable` VARCHAR(250) "},
-      {53, "ALTER TABLE Reservas ADD COLUMN `email` VARCHAR(250) "},
-      {54, "ALTER TABLE Reservas ADD COLUMN `idReservaWeb` VARCHAR(20) "},
-      {55, "ALTER TABLE Reservas ADD COLUMN `idPago` VARCHAR(20) "},
-      {56, "SELECT id, Codigo, Nombre, '' as Referencia, Cantidad as Saldo, cantidad as stockMin, cantidad as "
-       "stockMax, cantidad as Compra, cantidad as Valor, Unidad, Fecha, Hora, Detalle as Responsable, Item "
-       "as Documento, detalle as inventario  INTO OrdenCompra FROM MovInv WHERE 1=0"},
-      {57, "ALTER TABLE Rvent ADD COLUMN `caja` SINGLE "},
-      {58, "ALTER TABLE RVENT ALTER COLUMN `Valor` SINGLE "},
-      // steps 59 and 60 are inserted by general_upgrade_script()
-      {61, "CREATE TABLE `cotizaciones` ( `IdComanda` AUTOINCREMENT PRIMARY KEY ,`NombreProducto` "
-       "VARCHAR(200),`CodigoAB` VARCHAR(50),`Cantidad` FLOAT NULL ,`Valor` DOUBLE NULL  ,`Fecha` "
-       "DATETIME,`Hora` VARCHAR(50),`Mesero` VARCHAR(50),`IdFactura` INTEGER ,`Descuento` DOUBLE "
-       "NULL,`Negocio` VARCHAR(50),`Impx` VARCHAR(50),`BImp` DOUBLE NULL,`ImpVr` DOUBLE NULL ,`Documento` "
-       "VARCHAR(50),`Referido` VARCHAR(50),`CodigoInterno` VARCHAR(20))"},
-      {62, "CREATE TABLE calificacion ( Id AUTOINCREMENT PRIMARY KEY ,Email varchar(100) ,ws varchar(45) "
-       ",Nombre varchar(200) ,Comentarios varchar(250),Fecha DATETIME ,Registra varchar(200) ,idSyA "
-       "varchar(15) ,Item1 INTEGER NULL,Item2 INTEGER NULL,Item3 INTEGER NULL,Item4 INTEGER NULL,Item5 "
-       "INTEGER NULL,Item6 INTEGER NULL,Item7 INTEGER NULL,Item8 INTEGER NULL,Item9 INTEGER NULL,Item10 "
-       "INTEGER NULL,opinion1 varchar(250),opinion2 varchar(250),opinion3 varchar(250),opinion4 "
-       "varchar(250),idFactura INTEGER)"},
-      {63, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar Promociones\", true)"},
-      {64, "insert into funciones (Entidad, Funcion, Activa) values(\"Configuracion\", \"Actualiza productos "
-       "servidor\", true)"},
-      {65, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar precio en "
-       "venta\", true)"},
-      {66, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Hacer Devoluciones\", true)"},
-      {67, "CREATE TABLE `Promociones` ( `Id` AUTOINCREMENT PRIMARY KEY ,`promocion` VARCHAR(200),`condicion` "
-       "VARCHAR(200),`horaInicial` DATETIME,`horaFinal` DATETIME, `valor` DOUBLE NULL)"},
-      {68, "ALTER TABLE Reservas ADD COLUMN `Duracion` SINGLE "},
-      {69, "ALTER TABLE Reservas ADD COLUMN `Documento` Varchar(50) "},
-      {70, "ALTER TABLE Reservas ADD COLUMN `TipoDocumento` Varchar(10) "},
-      {71, "CREATE TABLE AuxAbonosReservas (Fecha VARCHAR(20), Nombre VARCHAR(200), Mesa VARCHAR(200), Estado "
-       "VARCHAR(200), idfactura long, Valor Single, Especie VARCHAR(50))"},
-      {72, "Update reservas as r inner join terceros as t on t.idtercero = r.idTercero set r.Documento = "
-       "t.IdDocumento, r.TipoDocumento = t.TipoDocumento "},
+    {1, "ALTER TABLE Terceros ADD COLUMN `Cupo` SINGLE "},
+    {2, "ALTER TABLE Terceros ADD COLUMN `Departamento` Varchar(250) "},
+    {3, "ALTER TABLE comandas ALTER COLUMN `Cantidad` SINGLE "},
+    {4, "ALTER TABLE comandas ADD COLUMN `Puesto` SINGLE "},
+    {5, "ALTER TABLE comandas ADD COLUMN `listaPrecio` SINGLE "},
+    {6, "ALTER TABLE comandas ADD COLUMN `caja` SINGLE "},
+    {7, "ALTER TABLE comandas ADD COLUMN `numeracion` SINGLE default 0 "},
+    {8, "update comandas set numeracion = 0 where not isnumeric(numeracion) "},
+    {9, "ALTER TABLE ConGen ADD COLUMN `numeracion` SINGLE default 0 "},
+    {10, "update ConGen set numeracion = 0 where not isnumeric(numeracion) "},
+    {11, "ALTER TABLE comandas ADD COLUMN `ClienteNombre` Varchar(250) "},
+    {12, "ALTER TABLE comandas ADD COLUMN `ClienteTelefono` Varchar(50) "},
+    {13, "ALTER TABLE comandas ADD COLUMN `ClienteDireccion` Varchar(250) "},
+    {14, "ALTER TABLE comandas ADD COLUMN `ClienteEmail` Varchar(100) "},
+    {15, "ALTER TABLE comandas ADD COLUMN `DocumentoVendedor` Varchar(100) "},
+    {16, "ALTER TABLE comandas ADD COLUMN `Propina` SINGLE "},
+    {17, "ALTER TABLE comandas ALTER COLUMN `ClienteDireccion` Varchar(250) "},
+    {18, "ALTER TABLE Acompanamientos ALTER COLUMN `NombreProducto` Varchar(250) "},
+    {19, "ALTER TABLE Acompanamientos ALTER COLUMN `Acompanamiento` Varchar(250) "},
+    {20,
+     "update Comandas as c inner join Terceros as t on cstr(t.IdTercero) = c.Tercero set c.Documento = "
+     "t.IdDocumento, c.ClienteNombre = t.Nombre, c.ClienteTelefono = t.Telefono1, c.ClienteEmail = "
+     "t.Mail, c.ClienteDireccion = t.Direccion "},
+    {21, "UPDATE COMANDAS SET BIMP = '0' WHERE ISNUMERIC(BImp) = FALSE "},
+    {22, "ALTER TABLE comandas ALTER COLUMN `BImp` SINGLE "},
+    {23, "SELECT * INTO ComandaHistorica FROM Comandas WHERE 1=0"},
+    {24, "ALTER TABLE PUAB ADD COLUMN `Img` INTEGER "},
+    {25, "ALTER TABLE PRODUCTOS ADD COLUMN `NoPropina` YesNo "},
+    {26, "ALTER TABLE PRODUCTOS ADD COLUMN `Descripcion` Varchar(250) "},
+    {27, "alter table insumos drop column idSyA "},
+    {28, "ALTER TABLE Konta ALTER COLUMN `Codigo` Varchar(20) "},
+    {29, "ALTER TABLE konta ADD COLUMN `Cantidad` SINGLE "},
+    {30, "ALTER TABLE konta ADD COLUMN `CodigoAB` Varchar(20) "},
+    {31, "ALTER TABLE comanCyG ALTER COLUMN `imp` SINGLE "},
+    {32, "ALTER TABLE comanCyG ADD COLUMN `Descuento` SINGLE "},
+    {33, "ALTER TABLE comanCyG ADD COLUMN `ValorTotal` SINGLE "},
+    {34, "ALTER TABLE comanCyG ADD COLUMN `Documento` VARCHAR(50) "},
+    {35, "ALTER TABLE comandas ADD COLUMN `Documento` VARCHAR(50) "},
+    {36, "ALTER TABLE congen ADD COLUMN `Documento` VARCHAR(50) "},
+    {37, "ALTER TABLE congen ALTER COLUMN `Valor` SINGLE "},
+    {38, "ALTER TABLE comanCyG ADD COLUMN `Referido` VARCHAR(50) "},
+    {39, "ALTER TABLE comandas ADD COLUMN `Referido` VARCHAR(50) "},
+    {40, "ALTER TABLE congen ADD COLUMN `Referido` VARCHAR(50) "},
+    {41, "UPDATE CONGEN SET CODIGOC = '143010001' WHERE cODIGOC = '620501001'"},
+    {42, "UPDATE COMANCYG SET CODIGOC = '143010001' WHERE cODIGOC = '620501001'"},
+    {43, "UPDATE CONGEN SET CODIGOC = '132505001' WHERE Concepto = 'Traslado Efectivo'"},
+    {44, "UPDATE COMANCYG SET CODIGOC = '132505001' WHERE Concepto = 'Traslado Efectivo'"},
+    {45, "ALTER TABLE ConGen DROP COLUMN `rangoNumeracionFE` "},
+    {46, "ALTER TABLE ConGen DROP COLUMN `consecutivoDocumentoFE` SINGLE "},
+    {47, "ALTER TABLE ConGen DROP COLUMN `consecutivoNotaCreditoFE` SINGLE "},
+    {48, "ALTER TABLE ConGen ADD COLUMN `listaPrecio` SINGLE "},
+    {49, "ALTER TABLE ConGen ADD COLUMN `caja` SINGLE "},
+    {50, "ALTER TABLE Correcciones ADD COLUMN `Detalle` VARCHAR(255) "},
+    {51, "ALTER TABLE Correcciones ALTER COLUMN `Cantidad` SINGLE "},
+    {52, "ALTER TABLE Reservas ADD COLUMN `Responsable` VARCHAR(250) "},
+    {53, "ALTER TABLE Reservas ADD COLUMN `email` VARCHAR(250) "},
+    {54, "ALTER TABLE Reservas ADD COLUMN `idReservaWeb` VARCHAR(20) "},
+    {55, "ALTER TABLE Reservas ADD COLUMN `idPago` VARCHAR(20) "},
+    {56,
+     "SELECT id, Codigo, Nombre, '' as Referencia, Cantidad as Saldo, cantidad as stockMin, cantidad as "
+     "stockMax, cantidad as Compra, cantidad as Valor, Unidad, Fecha, Hora, Detalle as Responsable, Item "
+     "as Documento, detalle as inventario  INTO OrdenCompra FROM MovInv WHERE 1=0"},
+    {57, "ALTER TABLE Rvent ADD COLUMN `caja` SINGLE "},
+    {58, "ALTER TABLE RVENT ALTER COLUMN `Valor` SINGLE "},
+    // steps 59 and 60 are inserted by general_upgrade_script()
+    {61,
+     "CREATE TABLE `cotizaciones` ( `IdComanda` AUTOINCREMENT PRIMARY KEY ,`NombreProducto` "
+     "VARCHAR(200),`CodigoAB` VARCHAR(50),`Cantidad` FLOAT NULL ,`Valor` DOUBLE NULL  ,`Fecha` "
+     "DATETIME,`Hora` VARCHAR(50),`Mesero` VARCHAR(50),`IdFactura` INTEGER ,`Descuento` DOUBLE "
+     "NULL,`Negocio` VARCHAR(50),`Impx` VARCHAR(50),`BImp` DOUBLE NULL,`ImpVr` DOUBLE NULL ,`Documento` "
+     "VARCHAR(50),`Referido` VARCHAR(50),`CodigoInterno` VARCHAR(20))"},
+    {62,
+     "CREATE TABLE calificacion ( Id AUTOINCREMENT PRIMARY KEY ,Email varchar(100) ,ws varchar(45) "
+     ",Nombre varchar(200) ,Comentarios varchar(250),Fecha DATETIME ,Registra varchar(200) ,idSyA "
+     "varchar(15) ,Item1 INTEGER NULL,Item2 INTEGER NULL,Item3 INTEGER NULL,Item4 INTEGER NULL,Item5 "
+     "INTEGER NULL,Item6 INTEGER NULL,Item7 INTEGER NULL,Item8 INTEGER NULL,Item9 INTEGER NULL,Item10 "
+     "INTEGER NULL,opinion1 varchar(250),opinion2 varchar(250),opinion3 varchar(250),opinion4 "
+     "varchar(250),idFactura INTEGER)"},
+    {63, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar Promociones\", true)"},
+    {64,
+     "insert into funciones (Entidad, Funcion, Activa) values(\"Configuracion\", \"Actualiza productos "
+     "servidor\", true)"},
+    {65,
+     "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar precio en "
+     "venta\", true)"},
+    {66, "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Hacer Devoluciones\", true)"},
+    {67,
+     "CREATE TABLE `Promociones` ( `Id` AUTOINCREMENT PRIMARY KEY ,`promocion` VARCHAR(200),`condicion` "
+     "VARCHAR(200),`horaInicial` DATETIME,`horaFinal` DATETIME, `valor` DOUBLE NULL)"},
+    {68, "ALTER TABLE Reservas ADD COLUMN `Duracion` SINGLE "},
+    {69, "ALTER TABLE Reservas ADD COLUMN `Documento` Varchar(50) "},
+    {70, "ALTER TABLE Reservas ADD COLUMN `TipoDocumento` Varchar(10) "},
+    {71,
+     "CREATE TABLE AuxAbonosReservas (Fecha VARCHAR(20), Nombre VARCHAR(200), Mesa VARCHAR(200), Estado "
+     "VARCHAR(200), idfactura long, Valor Single, Especie VARCHAR(50))"},
+    {72,
+     "Update reservas as r inner join terceros as t on t.idtercero = r.idTercero set r.Documento = "
+     "t.IdDocumento, r.TipoDocumento = t.TipoDocumento "},
 };
 
-constexpr int kCustomerCopyStep = 20;      // needs comandas.Documento (step 35)
+constexpr int kCustomerCopyStep = 20;  // needs comandas.Documento (step 35)
 constexpr int kAddDocumentoStep = 35;
 constexpr int kAddReferidoStep = 39;
 

@@ -95,7 +95,8 @@ std::string SeedLists::return_line_statement(const data::Variant& cantidad, cons
          "NombreProducto, " +
          q + ", (Valor / CANTIDAD) * " + q + ", Fecha, Hora, '" + data::DAO_General::ValidarSql(mesero) +
          "', Especie, Estado, IdFactura, 'Devolucion', ok, idproducto, detalle, detalle1, Detalle2, [Imp], TDC, TDM, "
-         "CodigoAB, Impx, (BImp / CANTIDAD) * " + q + ", (ImpVr / CANTIDAD) * " + q +
+         "CodigoAB, Impx, (BImp / CANTIDAD) * " +
+         q + ", (ImpVr / CANTIDAD) * " + q +
          ", Tercero, Usuario, CodigoC, CantidadRegistro, MedidaRegistro, Documento, Referido from congen where "
          "NombreProducto = ? and idFactura = ? ";
 }
@@ -118,8 +119,8 @@ int SeedLists::CodigosKaveron() {
       // return without a numeric quantity has nothing to scale by (and only
       // a number is written into the statement).
       if (!factura || *factura == 0 || !cantidad.value().is_numeric_type()) continue;
-      returns.push_back({rs->field("NombreProducto").text(), rs->field("Mesero").text(),
-                         data::Variant(cantidad.value()), *factura});
+      returns.push_back(
+          {rs->field("NombreProducto").text(), rs->field("Mesero").text(), data::Variant(cantidad.value()), *factura});
     }
   }
   rs->close();

@@ -35,9 +35,7 @@ void step(const char* name) {
 
 // Another connection keeps the write-ahead files of an SQLite database in
 // place; the last one to close removes them.
-bool held_by_another_program(const std::string& ruta) {
-  return fs::exists(ruta + "-wal") || fs::exists(ruta + "-shm");
-}
+bool held_by_another_program(const std::string& ruta) { return fs::exists(ruta + "-wal") || fs::exists(ruta + "-shm"); }
 
 // Gives the live file its backup name as well, without copying when the
 // file system can link; never replaces an existing file.
@@ -59,8 +57,9 @@ void compact_in_place(const DatabaseLocation& bd, const std::string& stamp) {
                   " (de una compactación interrumpida o del técnico); no se borró: muévalo o cámbiele el nombre y "
                   "vuelva a compactar");
   if (held_by_another_program(bd.ruta))
-    throw Refused("la base de datos está abierta en otro programa (el punto de venta o el sincronizador): "
-                  "ciérrelo y vuelva a compactar");
+    throw Refused(
+        "la base de datos está abierta en otro programa (el punto de venta o el sincronizador): "
+        "ciérrelo y vuelva a compactar");
   step("copia");
   {
     // No other program has the file open, so the copy needs no guard
@@ -115,8 +114,8 @@ bool DAO_XX0100::CompactarBase(const DatabaseLocation& bd, const std::string& st
     step("reapertura");
     dao_.AbrirConexion(bd.ruta);
   } catch (const std::exception& e) {
-    failure += std::string(failure.empty() ? "" : "; ") + "la base de datos no se pudo abrir de nuevo (" + e.what() +
-               ")";
+    failure +=
+        std::string(failure.empty() ? "" : "; ") + "la base de datos no se pudo abrir de nuevo (" + e.what() + ")";
   }
   if (!failure.empty()) {
     ui_.message("La compactación de la Base de Datos no se realizó: " + failure, kTitle, ui::Icon::Error);

@@ -174,7 +174,8 @@ int32_t DAO_XX0100::getDocumentoFacturaF2() {
 }
 
 void DAO_XX0100::setDocumentoFacturaF2(int16_t numero) {
-  int32_t n = dao_.comando("update xx0100 set descripcion = ? where nombre = 'Factura Documento 1' ", {Variant(numero)});
+  int32_t n =
+      dao_.comando("update xx0100 set descripcion = ? where nombre = 'Factura Documento 1' ", {Variant(numero)});
   if (n == 0)
     dao_.comando("insert into xx0100 (Nombre, Descripcion) values (?, ?)",
                  {Variant("Factura Documento 1"), Variant(numero)});

@@ -21,11 +21,11 @@ namespace mantora::settings {
 
 /// One printer setting (a row whose NOMBRE begins with "IMPRIME").
 struct DatosImpresora {
-  std::string dispositivo;     // DESCRIPCION: the device to print to, or "Ninguna"
-  std::string suplente;        // VR: the substitute device, or "Ninguna"
-  std::string nombre;          // the role: NOMBRE from its 9th character
-  int16_t indice = 0;          // position of the printer the next test prints to
-  int16_t indice_suplente = 0; // position of the substitute printer
+  std::string dispositivo;      // DESCRIPCION: the device to print to, or "Ninguna"
+  std::string suplente;         // VR: the substitute device, or "Ninguna"
+  std::string nombre;           // the role: NOMBRE from its 9th character
+  int16_t indice = 0;           // position of the printer the next test prints to
+  int16_t indice_suplente = 0;  // position of the substitute printer
 };
 
 class DAO_XX0100 {

@@ -45,8 +45,8 @@ bool CopiarBase(data::DAO_General& dao, ui::Ui& ui, const std::string& ruta_bd, 
     return false;
   }
   const fs::path to(target);
-  const std::string partial = free_backup_path(
-      to.has_parent_path() ? to.parent_path().string() + "/" : "", to.filename().string() + ".copiando", "");
+  const std::string partial = free_backup_path(to.has_parent_path() ? to.parent_path().string() + "/" : "",
+                                               to.filename().string() + ".copiando", "");
   try {
     dao.settle();  // the copy holds what every finished step wrote
     dao.database().snapshot(partial);

@@ -65,7 +65,8 @@ const ModuleStatements kModules[] = {
      "SELECT Activa From Funciones where Entidad = 'Contabilidad' "},
     {"Reservas", "UPDATE Funciones set Activa = ? where Entidad = 'Reservas' ",
      "SELECT Activa From Funciones where Entidad = 'Reservas' "},
-    {"Web", "UPDATE Funciones set Activa = ? where Entidad = 'Web' ", "SELECT Activa From Funciones where Entidad = 'Web' "},
+    {"Web", "UPDATE Funciones set Activa = ? where Entidad = 'Web' ",
+     "SELECT Activa From Funciones where Entidad = 'Web' "},
 };
 
 const ModuleStatements* module(const std::string& nombre) {
@@ -85,7 +86,8 @@ bool DAO_XX0100::getModulo(const std::string& nombre) {
   if (!m) return false;
   try {
     auto rs = dao_.Query(m->read);
-    bool on = !rs->eof() && rs->field("Activa").value().type() == jet::Type::Boolean && rs->field("Activa").value().as_bool();
+    bool on =
+        !rs->eof() && rs->field("Activa").value().type() == jet::Type::Boolean && rs->field("Activa").value().as_bool();
     rs->close();
     return on;
   } catch (const engine::EngineError&) {

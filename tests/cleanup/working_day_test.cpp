@@ -31,16 +31,24 @@ class WorkingDay : public ::testing::Test {
   // first), a discount line per invoice, and the control row.
   void day_of_invoices(int first, int last) {
     double day = jet::date_serial(2024, 3, 7);
-    fx.insert("COMANDAS", {{"NombreProducto", "Registro de Control"}, {"Fecha", jet::Value::date(day)},
-                           {"Valor", 50000.0}, {"IdFactura", last + 1}, {"IdProducto", first}});
+    fx.insert("COMANDAS", {{"NombreProducto", "Registro de Control"},
+                           {"Fecha", jet::Value::date(day)},
+                           {"Valor", 50000.0},
+                           {"IdFactura", last + 1},
+                           {"IdProducto", first}});
     for (int n = first; n <= last; ++n) {
-      fx.insert("COMANDAS", {{"NombreProducto", "Arepa"}, {"IdFactura", n}, {"Valor", 5000.0},
-                             {"Fecha", jet::Value::date(day)}, {"Concepto", "Ventas"}});
-      fx.insert("COMANCYG", {{"NombreProducto", "Descuentos en Ventas"}, {"IdFactura", n}, {"Valor", -500.0},
+      fx.insert("COMANDAS", {{"NombreProducto", "Arepa"},
+                             {"IdFactura", n},
+                             {"Valor", 5000.0},
+                             {"Fecha", jet::Value::date(day)},
+                             {"Concepto", "Ventas"}});
+      fx.insert("COMANCYG", {{"NombreProducto", "Descuentos en Ventas"},
+                             {"IdFactura", n},
+                             {"Valor", -500.0},
                              {"Fecha", jet::Value::date(day)}});
     }
-    fx.insert("COMANDAS", {{"NombreProducto", "Cortesia"}, {"IdFactura", first}, {"Valor", 0.0},
-                           {"Fecha", jet::Value::date(day)}});
+    fx.insert("COMANDAS",
+              {{"NombreProducto", "Cortesia"}, {"IdFactura", first}, {"Valor", 0.0}, {"Fecha", jet::Value::date(day)}});
   }
   double num(const std::string& sql) { return dao.Query(sql)->field(0).number_or(-1); }
 
@@ -116,8 +124,13 @@ TEST_F(WorkingDay, WithoutAControlRow) {
 TEST_F(WorkingDay, SalesByHourAndTableTwiceDoublesAndQueuesBoth) {
   double day = jet::date_serial(2024, 3, 6);
   for (int h : {9, 9, 13})
-    fx.insert("CONGEN", {{"Concepto", "Ventas"}, {"Valor", 1000.0}, {"IdMesa", "4"}, {"Fecha", jet::Value::date(day)},
-                         {"Hora", jet::Value::date(day + h / 24.0)}, {"IdFactura", "1"}, {"NombreProducto", "Pan"}});
+    fx.insert("CONGEN", {{"Concepto", "Ventas"},
+                         {"Valor", 1000.0},
+                         {"IdMesa", "4"},
+                         {"Fecha", jet::Value::date(day)},
+                         {"Hora", jet::Value::date(day + h / 24.0)},
+                         {"IdFactura", "1"},
+                         {"NombreProducto", "Pan"}});
   open();
   comandas.setVentaHoraMesa("002");
   EXPECT_EQ(num("SELECT COUNT(*) FROM RVENT WHERE Concepto = 'Ventas Hora'"), 2);
@@ -251,10 +264,8 @@ TEST(SalesByHourAndTable, AKillLeavesTheLinesAndTheirQueueRowsTogether) {
     waitpid(child, &status, 0);
     const double lines = fx.scalar(lines_sql).number();
     const double queued = fx.scalar(queued_sql).number();
-    if (lines == lines_before)
-      EXPECT_EQ(queued, queued_before);
-    else
-      EXPECT_EQ(queued - queued_before, lines);
+    if (lines == lines_before) EXPECT_EQ(queued, queued_before);
+    else EXPECT_EQ(queued - queued_before, lines);
   }
 }
 

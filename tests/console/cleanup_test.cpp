@@ -83,9 +83,9 @@ class Cleanup : public testing::ConsoleHome {
   // Every table this suite fills, with the rows it holds now.
   std::string table_counts() {
     std::string out;
-    for (const char* t : {"COMANDAS", "COMANCYG", "CONGEN", "RVENT", "RESERVAS", "PW", "PROGRAM", "MOVINV",
-                          "INVENTAR", "INGREDIENTES", "INSUMOS", "PRODUCTOS", "ENTREFECTIVO", "MESAS", "ZONAS", "RZS",
-                          "KONTA", "CXPG"})
+    for (const char* t :
+         {"COMANDAS", "COMANCYG", "CONGEN", "RVENT", "RESERVAS", "PW", "PROGRAM", "MOVINV", "INVENTAR", "INGREDIENTES",
+          "INSUMOS", "PRODUCTOS", "ENTREFECTIVO", "MESAS", "ZONAS", "RZS", "KONTA", "CXPG"})
       out += std::string(t) + "=" + column(std::string("SELECT COUNT(*) FROM ") + t) + " ";
     return out;
   }
@@ -107,18 +107,17 @@ TEST_F(Cleanup, EachButtonLeavesWhatItsFormKeeps) {
     const char* survivors_sql;
     const char* survivors;
   } cases[] = {
-      {"BtnClearComandas", "Esa seguro que desea eliminar los datos de Comandas",
-       "SELECT NombreProducto FROM COMANDAS", "Registro de Control"},
+      {"BtnClearComandas", "Esa seguro que desea eliminar los datos de Comandas", "SELECT NombreProducto FROM COMANDAS",
+       "Registro de Control"},
       {"BtnClearCyG", "Esa seguro que desea eliminar los datos de Compras y Gastos", "SELECT IdComanda FROM COMANCYG",
        "5"},
       {"BtnClearCxPg", "Esa seguro que desea eliminar los datos de Cuentas por Pagar", "SELECT COUNT(*) FROM CXPG",
        "0"},
       {"BtnClearInventario", "Esa seguro que desea eliminar los datos de inventario",
        "SELECT IDRG FROM INVENTAR ORDER BY IDRG", "3,7,9"},
-      {"BtnClearProductos", "Esa seguro que desea eliminar los datos de acceso", "SELECT COUNT(*) FROM PRODUCTOS",
-       "0"},
-      {"BtnClearMovInv", "Esa seguro que desea eliminar los datos de Movimiento de inventario",
-       "SELECT ID FROM MOVINV", "11"},
+      {"BtnClearProductos", "Esa seguro que desea eliminar los datos de acceso", "SELECT COUNT(*) FROM PRODUCTOS", "0"},
+      {"BtnClearMovInv", "Esa seguro que desea eliminar los datos de Movimiento de inventario", "SELECT ID FROM MOVINV",
+       "11"},
   };
   open();
   for (const Case& c : cases) {
@@ -173,7 +172,8 @@ TEST_F(Cleanup, FirstRowFormKeepsOneOfOneAndOneOfThree) {
   EXPECT_EQ(column("SELECT ID FROM PROGRAM"), "1");
   // A table without an auto-number is cleared row by row, keeping its first.
   db().execute("CREATE TABLE SinClave (Nombre TEXT(20))");
-  for (const char* n : {"c", "a", "b"}) db().execute("INSERT INTO SinClave (Nombre) VALUES (?)", {jet::Value::string(n)});
+  for (const char* n : {"c", "a", "b"})
+    db().execute("INSERT INTO SinClave (Nombre) VALUES (?)", {jet::Value::string(n)});
   data::keep_first_row(w->dao(), "SELECT * FROM SinClave", "SinClave");
   w->dao().settle();
   EXPECT_EQ(column("SELECT Nombre FROM SinClave"), "c");
@@ -193,7 +193,8 @@ TEST_F(Cleanup, LowestKeyFormKeepsTiesAndBindsTheKey) {
   // A key is bound, never written into the statement: a text key with a
   // quote deletes what it should and nothing else.
   db().execute("CREATE TABLE Txt (Codigo TEXT(20))");
-  for (const char* c : {"a' or 'x'='x", "b", "c"}) db().execute("INSERT INTO Txt (Codigo) VALUES (?)", {jet::Value::string(c)});
+  for (const char* c : {"a' or 'x'='x", "b", "c"})
+    db().execute("INSERT INTO Txt (Codigo) VALUES (?)", {jet::Value::string(c)});
   data::keep_lowest_key(w->dao(), "SELECT MIN(Codigo) AS ID FROM Txt", "ID", "DELETE FROM Txt WHERE Codigo <> ?");
   EXPECT_EQ(column("SELECT Codigo FROM Txt"), "a' or 'x'='x");
   // An empty table: its minimum is Null, no delete runs, nothing is said.
@@ -231,8 +232,7 @@ TEST_F(Cleanup, HistoryIsClearedAfterAVerifiedCopyThatIsNeverOverwritten) {
   EXPECT_EQ(column("SELECT ID FROM MOVINV"), "11");
   EXPECT_EQ(column("SELECT COUNT(*) FROM KONTA"), "0");
   const std::string backup = file("2026120715.mdb");
-  EXPECT_EQ(ui.lines().back(),
-            "[Confirmacion] Los Registros han sido borrados. Copia de seguridad previa: " + backup);
+  EXPECT_EQ(ui.lines().back(), "[Confirmacion] Los Registros han sido borrados. Copia de seguridad previa: " + backup);
   auto copy = engine::Database::open(backup, "");
   EXPECT_EQ(jet::to_text(copy->query("SELECT COUNT(*) FROM CONGEN").rows[0][0]), "2");
   EXPECT_EQ(jet::to_text(copy->query("SELECT COUNT(*) FROM KONTA").rows[0][0]), "1");
@@ -261,12 +261,14 @@ TEST_F(Cleanup, WholeDatabaseRunsItsStepsWithTheBar) {
   EXPECT_EQ(column("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Factura Final'"), "10000");
   const std::vector<std::string>& lines = ui.lines();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "[Dorvane] Estos datos eliminados no podran ser recuperados, esta seguro que desea borrarlos -> yes");
+  EXPECT_EQ(lines[0],
+            "[Dorvane] Estos datos eliminados no podran ser recuperados, esta seguro que desea borrarlos -> yes");
   EXPECT_EQ(lines[1].rfind("[Creacion de Usuario]", 0), 0u);
-  EXPECT_EQ(lines[2], "[Confirmacion] Los Registros han sido borrados. Copia de seguridad previa: " +
-                          file("2026120715.mdb"));
-  EXPECT_EQ(jet::to_text(engine::Database::open(file("2026120715.mdb"), "")->query("SELECT COUNT(*) FROM PW").rows[0][0]),
-            "3");
+  EXPECT_EQ(lines[2],
+            "[Confirmacion] Los Registros han sido borrados. Copia de seguridad previa: " + file("2026120715.mdb"));
+  EXPECT_EQ(
+      jet::to_text(engine::Database::open(file("2026120715.mdb"), "")->query("SELECT COUNT(*) FROM PW").rows[0][0]),
+      "3");
 }
 
 TEST_F(Cleanup, WholeDatabaseCancelledKeepsTheStepsDoneAndSaysNoSuccess) {

@@ -31,7 +31,7 @@ TEST(Clock, ReadsExactlyOneForm) {
       {"2024/03/07 24:00:00", std::nullopt},
       {"2024/03/07 10:60:00", std::nullopt},
       {"2024/03/07 10:00:60", std::nullopt},
-      {"2024/03/07", std::nullopt},           // the time is required
+      {"2024/03/07", std::nullopt},  // the time is required
       {"2024/3/7 10:00:00", std::nullopt},
       {"07/03/2024 10:00:00", std::nullopt},  // day-first is another form
       {"2024-03-07 10:00:00", std::nullopt},

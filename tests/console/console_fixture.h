@@ -39,18 +39,18 @@ class ConsoleHome : public ::testing::Test {
   std::string file(const std::string& name) const { return dir.file(name); }
 
   /// Writes `acceso` with exactly these bytes.
-  void write_acceso(const std::string& bytes) const {
-    std::ofstream(file("acceso"), std::ios::binary) << bytes;
-  }
+  void write_acceso(const std::string& bytes) const { std::ofstream(file("acceso"), std::ios::binary) << bytes; }
   /// A new point-of-sale database in the home folder (encrypted for
   /// .accdb) with the system key, the branch code and the control row of
   /// a working day on 7 March 2024.
   std::string make_database(const std::string& name) const {
     auto db = posdb::create_database(file(name), posdb::Shape::Current);
     db->execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave', 'K1', '0', 0)");
-    db->execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Codigo Sucursales y Agencias', '001', '0', 0)");
-    db->execute("INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
-                "VALUES ('Registro de Control', #2024/03/07#, 0, 1, 1)");
+    db->execute(
+        "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Codigo Sucursales y Agencias', '001', '0', 0)");
+    db->execute(
+        "INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
+        "VALUES ('Registro de Control', #2024/03/07#, 0, 1, 1)");
     return file(name);
   }
   /// The names in the home folder, sorted.

@@ -67,8 +67,8 @@ TEST(ControlTable, SpotChecksOfTexts) {
 // frames, the inner tab control, labels and inert controls name none.
 TEST(ControlTable, Subsystems) {
   for (const ControlDef& d : control_table()) {
-    bool holds_or_inert = d.inert || d.kind == ControlKind::Frame || d.kind == ControlKind::Tabs ||
-                          d.kind == ControlKind::Label;
+    bool holds_or_inert =
+        d.inert || d.kind == ControlKind::Frame || d.kind == ControlKind::Tabs || d.kind == ControlKind::Label;
     EXPECT_EQ(d.subsystem == Subsystem::None, holds_or_inert) << d.name;
   }
   struct Case {
@@ -108,7 +108,7 @@ TEST(ControlTable, NamesAreUnique) {
 
 TEST(ControlTable, PagesInTabOrder) {
   const std::vector<std::string> pages = {"Opciones Generales", "Modo de Funcionamiento", "Operaciones",
-                                          "Comunicaciones", "Factura Electronica", "Pruebas"};
+                                          "Comunicaciones",     "Factura Electronica",    "Pruebas"};
   EXPECT_EQ(page_captions(), pages);
   EXPECT_EQ(std::string(kWindowCaption), "INCIO MANTORA");
 
@@ -124,20 +124,34 @@ TEST(ControlTable, PagesInTabOrder) {
   }
   EXPECT_EQ(page, pages.size() - 1);
 
-  struct Where { const char* name; const char* page; };
+  struct Where {
+    const char* name;
+    const char* page;
+  };
   const Where where[] = {
-      {"TextBaseCaja", "Opciones Generales"},  {"Command1", "Opciones Generales"},
-      {"chkAvisoNoConexion", "Modo de Funcionamiento"}, {"chkInventario", "Modo de Funcionamiento"},
-      {"dttpFechaRecalculoRvent", "Operaciones"}, {"cmdListaPrecio", "Operaciones"},
-      {"txtCodigoSyA", "Comunicaciones"},      {"chkBloquearRemisionRemota", "Comunicaciones"},
-      {"txtPrefijoFE", "Factura Electronica"}, {"cmdGrabarFE", "Factura Electronica"},
-      {"txtIdRegistroComanCyG", "Pruebas"},    {"cmdProbandoImpresora", "Pruebas"},
+      {"TextBaseCaja", "Opciones Generales"},
+      {"Command1", "Opciones Generales"},
+      {"chkAvisoNoConexion", "Modo de Funcionamiento"},
+      {"chkInventario", "Modo de Funcionamiento"},
+      {"dttpFechaRecalculoRvent", "Operaciones"},
+      {"cmdListaPrecio", "Operaciones"},
+      {"txtCodigoSyA", "Comunicaciones"},
+      {"chkBloquearRemisionRemota", "Comunicaciones"},
+      {"txtPrefijoFE", "Factura Electronica"},
+      {"cmdGrabarFE", "Factura Electronica"},
+      {"txtIdRegistroComanCyG", "Pruebas"},
+      {"cmdProbandoImpresora", "Pruebas"},
   };
   for (const Where& w : where) EXPECT_EQ(find_control(w.name)->page, w.page) << w.name;
 }
 
 TEST(ControlTable, FramesComeBeforeTheControlsTheyHold) {
-  struct FrameCase { const char* name; ControlKind kind; const char* page; const char* caption; };
+  struct FrameCase {
+    const char* name;
+    ControlKind kind;
+    const char* page;
+    const char* caption;
+  };
   const FrameCase frames[] = {
       {"Frame1", ControlKind::Frame, "Opciones Generales", "Frame1"},
       {"frmModo", ControlKind::Frame, "Modo de Funcionamiento", "Panel categorias"},
@@ -169,27 +183,50 @@ TEST(ControlTable, FramesComeBeforeTheControlsTheyHold) {
     EXPECT_LT(position[d.frame], position[d.name]);
   }
 
-  struct Inside { const char* name; const char* frame; };
+  struct Inside {
+    const char* name;
+    const char* frame;
+  };
   const Inside inside[] = {
-      {"cmdPucAB(0)", "frmModo"},          {"cmdPucAB(4)", "frmModo"},
-      {"cmdActivarTodas", "frmModulos"},   {"chkWeb", "frmModulos"},
-      {"chkFacturacion", "frmModulos"},    {"dttpFechaRecalculoRvent", "frmRecalculoRvent"},
-      {"cboMes", "frmRecalculoRvent"},     {"txtAnio", "frmRecalculoRvent"},
-      {"cmdCodContableRvent", "frmRecalculoRvent"}, {"dtpRevisionFecha", "frmRevisionFecha"},
-      {"cmdRevisionFecha", "frmRevisionFecha"}, {"txtCodigoSyA", "sstRemoto"},
-      {"msgListaSucAgen", "sstRemoto"},    {"cmdActualizarServidor", "FrmRemoto"},
-      {"txtCodigoTerminal", "FrmRemoto"},  {"cmdEliminarTresMeses", ""},
-      {"Command8", ""},                    {"BtnCerrar", ""},
+      {"cmdPucAB(0)", "frmModo"},
+      {"cmdPucAB(4)", "frmModo"},
+      {"cmdActivarTodas", "frmModulos"},
+      {"chkWeb", "frmModulos"},
+      {"chkFacturacion", "frmModulos"},
+      {"dttpFechaRecalculoRvent", "frmRecalculoRvent"},
+      {"cboMes", "frmRecalculoRvent"},
+      {"txtAnio", "frmRecalculoRvent"},
+      {"cmdCodContableRvent", "frmRecalculoRvent"},
+      {"dtpRevisionFecha", "frmRevisionFecha"},
+      {"cmdRevisionFecha", "frmRevisionFecha"},
+      {"txtCodigoSyA", "sstRemoto"},
+      {"msgListaSucAgen", "sstRemoto"},
+      {"cmdActualizarServidor", "FrmRemoto"},
+      {"txtCodigoTerminal", "FrmRemoto"},
+      {"cmdEliminarTresMeses", ""},
+      {"Command8", ""},
+      {"BtnCerrar", ""},
   };
   for (const Inside& i : inside) EXPECT_EQ(find_control(i.name)->frame, i.frame) << i.name;
 }
 
 TEST(ControlTable, InertControls) {
   const std::set<std::string> inert = {
-      "Frame1", "chkFacturacion", "FrmRemoto", "cmdSincronizarServidorSyA", "cmdSincronizarProductosServidor",
-      "cmdSubirListaProductosServidor", "cmdActualizarServidor", "chkTerminalCliente", "chkSucursalDependiente",
-      "chkServidorUnoUno", "chkServidorUnoMuchos", "txtCodigoServidor", "txtCodigoTerminal",
-      "lblConfiguracionLocal", "lblConfiguracionServidor",
+      "Frame1",
+      "chkFacturacion",
+      "FrmRemoto",
+      "cmdSincronizarServidorSyA",
+      "cmdSincronizarProductosServidor",
+      "cmdSubirListaProductosServidor",
+      "cmdActualizarServidor",
+      "chkTerminalCliente",
+      "chkSucursalDependiente",
+      "chkServidorUnoUno",
+      "chkServidorUnoMuchos",
+      "txtCodigoServidor",
+      "txtCodigoTerminal",
+      "lblConfiguracionLocal",
+      "lblConfiguracionServidor",
   };
   std::set<std::string> found;
   for (const ControlDef& d : control_table()) {

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDone =
     "[Compactación de la Base de Datos] La compactación de la Base de Datos ha finalizado con exito";
-constexpr const char* kFailed = "[Compactación de la Base de Datos] La compactación de la Base de Datos no se realizó: ";
+constexpr const char* kFailed =
+    "[Compactación de la Base de Datos] La compactación de la Base de Datos no se realizó: ";
 
 class Files : public testing::ConsoleHome {
  protected:
@@ -171,8 +172,7 @@ TEST_F(Files, AProgramThatOpensTheFileMeanwhileStopsTheReplacement) {
 TEST_F(Files, CopyCancelledOntoItselfAndOverAnExistingFile) {
   open("pos.accdb");
   w->click("Command3");  // cancelled: no file given
-  EXPECT_EQ(ui.lines(),
-            std::vector<std::string>{"[Escriba el nombre del archivo de texto] file -> (cancelled)"});
+  EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Escriba el nombre del archivo de texto] file -> (cancelled)"});
   EXPECT_EQ(files(), std::vector<std::string>{"pos.accdb"});
   works();
 

@@ -16,7 +16,8 @@ class Window : public ::testing::Test {
   }
   // Counts the runs of a handler installed on `name`.
   void count_runs(const std::string& name) {
-    w.set_handler(name, [this, name](Inicio& self) { runs.push_back(name + "=" + std::to_string(self.state(name).value)); });
+    w.set_handler(name,
+                  [this, name](Inicio& self) { runs.push_back(name + "=" + std::to_string(self.state(name).value)); });
     changes.clear();
   }
 
@@ -52,12 +53,22 @@ TEST_F(Window, InitialStatesFollowTheTable) {
 
 TEST_F(Window, SetValueRunsTheHandlerOnlyOnChange) {
   count_runs("chkDomicilio");
-  struct Step { const char* action; int value; const char* run; };
+  struct Step {
+    const char* action;
+    int value;
+    const char* run;
+  };
   // run: what the handler saw, or "" when it did not run.
   const Step steps[] = {
-      {"set_value", 1, "chkDomicilio=1"}, {"set_value", 1, ""},  {"set_value", 0, "chkDomicilio=0"},
-      {"silently", 1, ""},                {"set_value", 1, ""},  {"check", 1, "chkDomicilio=1"},
-      {"click", -1, "chkDomicilio=0"},    {"click", -1, "chkDomicilio=1"}, {"silently", 0, ""},
+      {"set_value", 1, "chkDomicilio=1"},
+      {"set_value", 1, ""},
+      {"set_value", 0, "chkDomicilio=0"},
+      {"silently", 1, ""},
+      {"set_value", 1, ""},
+      {"check", 1, "chkDomicilio=1"},
+      {"click", -1, "chkDomicilio=0"},
+      {"click", -1, "chkDomicilio=1"},
+      {"silently", 0, ""},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(std::string(s.action) + " " + std::to_string(s.value));
@@ -73,9 +84,12 @@ TEST_F(Window, SetValueRunsTheHandlerOnlyOnChange) {
 }
 
 TEST_F(Window, KeyFilterDropsRefusedKeysOfTheNumericFields) {
-  struct Case { const char* typed; const char* numeric; };
+  struct Case {
+    const char* typed;
+    const char* numeric;
+  };
   const Case cases[] = {
-      {"12345", "12345"}, {"12a3", "123"}, {"1,5", "1,5"}, {"1.5", "15"}, {"-7", "7"},
+      {"12345", "12345"}, {"12a3", "123"}, {"1,5", "1,5"},  {"1.5", "15"},  {"-7", "7"},
       {" 8 ", "8"},       {"ñ9", "9"},     {"12\b3", "13"}, {"\b\b1", "1"}, {"abc", ""},
   };
   for (const char* field : {"TextIdFactura", "txtNumDevolucion"}) {
@@ -95,9 +109,12 @@ TEST_F(Window, KeyFilterDropsRefusedKeysOfTheNumericFields) {
 }
 
 TEST(SoloNumeros, DigitsCommaAndBackspacePass) {
-  struct Case { int key; bool passes; };
-  const Case cases[] = {{'0', true}, {'5', true}, {'9', true}, {',', true}, {8, true},
-                        {'.', false}, {'-', false}, {'a', false}, {' ', false}, {13, false}, {0xF1, false}};
+  struct Case {
+    int key;
+    bool passes;
+  };
+  const Case cases[] = {{'0', true},  {'5', true},  {'9', true},  {',', true}, {8, true},    {'.', false},
+                        {'-', false}, {'a', false}, {' ', false}, {13, false}, {0xF1, false}};
   for (const Case& c : cases) {
     int key = c.key;
     EXPECT_EQ(SoloNumeros(key), c.passes) << c.key;

@@ -110,8 +110,8 @@ class Ledger : public testing::ConsoleHome {
   }
   // The summary of one day, one line a row, sorted.
   std::vector<std::string> summary(const std::string& day) {
-    auto out = rows("SELECT Concepto, NombreProducto, Cantidad, Valor, Item, SubTotal FROM RVENT WHERE Fecha = #" +
-                    day + "#");
+    auto out =
+        rows("SELECT Concepto, NombreProducto, Cantidad, Valor, Item, SubTotal FROM RVENT WHERE Fecha = #" + day + "#");
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -195,7 +195,8 @@ TEST_F(Ledger, YearRebuildRunsADayAStepAndACancelShowsNoSuccess) {
   ui.cancel_after_steps = -1;
   w->click("cmdRventYY");  // 1 January to 7 March: 67 days
   EXPECT_EQ(ui.lines().back(), "[Mantora] Recaulculo terminado");
-  EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE NombreProducto = 'Ingresos Efectivo'"), std::vector<std::string>{"67"});
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE NombreProducto = 'Ingresos Efectivo'"),
+            std::vector<std::string>{"67"});
   EXPECT_EQ(rows("SELECT Valor FROM RVENT WHERE Concepto = 'Venta Diaria' AND Fecha = #2024/03/06#"),
             std::vector<std::string>{"32400"});
 }
@@ -217,7 +218,8 @@ TEST_F(Ledger, MonthRebuildRefusesABadYearAndRebuildsDayByDay) {
   w->click("cmdCorregirImpuestosRvent");  // March 2024
   EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Proceso finalizado"});
   EXPECT_EQ(w->state("cmdCorregirImpuestosRvent").caption, "Recalculo Rvent Mes");
-  EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE NombreProducto = 'Ingresos Efectivo'"), std::vector<std::string>{"31"});
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE NombreProducto = 'Ingresos Efectivo'"),
+            std::vector<std::string>{"31"});
   EXPECT_EQ(summary("2024/03/06"), (std::vector<std::string>{
                                        "Efectivo|Ingresos Efectivo|1|0|200|",
                                        "Impuesto por Categoria IVA|Platos|1|2400|68|30000",
@@ -234,17 +236,21 @@ TEST_F(Ledger, MonthRebuildRefusesABadYearAndRebuildsDayByDay) {
 }
 
 TEST_F(Ledger, SubTotalsAreTheLedgersBasesAsNumbers) {
-  db().execute("INSERT INTO CONGEN (Concepto, NombreProducto, Valor, Fecha, BImp) VALUES ('Ventas', 'Pan', 1500, "
-               "#2024/03/05#, '1234.5')");
-  db().execute("INSERT INTO CONGEN (Concepto, NombreProducto, Valor, Fecha, BImp) VALUES ('Ventas', NULL, 1, "
-               "#2024/03/05#, '1')");
-  db().execute("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item, SubTotal) VALUES ('Ventas', 'Pan', "
-               "1500, #2024/03/05#, 1, 1500)");
+  db().execute(
+      "INSERT INTO CONGEN (Concepto, NombreProducto, Valor, Fecha, BImp) VALUES ('Ventas', 'Pan', 1500, "
+      "#2024/03/05#, '1234.5')");
+  db().execute(
+      "INSERT INTO CONGEN (Concepto, NombreProducto, Valor, Fecha, BImp) VALUES ('Ventas', NULL, 1, "
+      "#2024/03/05#, '1')");
+  db().execute(
+      "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item, SubTotal) VALUES ('Ventas', 'Pan', "
+      "1500, #2024/03/05#, 1, 1500)");
   direct.reset();
   open();
   w->click("Command11");
   EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Actualización Finalizada"});
-  EXPECT_EQ(rows("SELECT SubTotal FROM RVENT WHERE NombreProducto = 'Pan'"), std::vector<std::string>{"1234,5"});  // 1234.5 in the shop's format
+  EXPECT_EQ(rows("SELECT SubTotal FROM RVENT WHERE NombreProducto = 'Pan'"),
+            std::vector<std::string>{"1234,5"});  // 1234.5 in the shop's format
 }
 
 class TaxCorrection : public Ledger {
@@ -273,8 +279,9 @@ class TaxCorrection : public Ledger {
     direct.reset();
   }
   std::vector<std::string> sales() {
-    return rows("SELECT IdFactura, NombreProducto, BImp, ImpVr FROM CONGEN WHERE Concepto = 'Ventas' ORDER BY "
-                "CLNG(IdFactura), Valor");
+    return rows(
+        "SELECT IdFactura, NombreProducto, BImp, ImpVr FROM CONGEN WHERE Concepto = 'Ventas' ORDER BY "
+        "CLNG(IdFactura), Valor");
   }
 };
 
@@ -319,8 +326,9 @@ class DayRemoval : public Ledger {
     for (int n = 9990; n <= 9995; ++n) invoice(n, "2024/04/01");
     for (int n = 9996; n <= 10001; ++n) invoice(n, "2024/04/02");
     for (int n = 10002; n <= 10010; ++n) invoice(n, "2024/04/03");
-    db().execute("INSERT INTO CONGEN (IdFactura, Concepto, NombreProducto, Valor, Fecha) VALUES ('10005', "
-                 "'Descuentos en Ventas', 'Descuentos en Ventas', -10, #2024/04/03#)");
+    db().execute(
+        "INSERT INTO CONGEN (IdFactura, Concepto, NombreProducto, Valor, Fecha) VALUES ('10005', "
+        "'Descuentos en Ventas', 'Descuentos en Ventas', -10, #2024/04/03#)");
     db().execute("INSERT INTO RVENT (Concepto, Valor, Fecha) VALUES ('Ventas', 1, #2024/04/02#)");
     direct.reset();
   }
@@ -342,8 +350,8 @@ TEST_F(DayRemoval, LaterInvoicesShiftDownByTheDaysInvoicesAcross10000) {
   EXPECT_EQ(rows("SELECT COUNT(*) FROM CONGEN WHERE Fecha = #2024/04/02#"), std::vector<std::string>{"0"});
   EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE Fecha = #2024/04/02#"), std::vector<std::string>{"0"});
   EXPECT_EQ(invoices("2024/04/01").size(), 6u);
-  EXPECT_EQ(invoices("2024/04/03"), (std::vector<std::string>{"9996", "9997", "9998", "9999", "10000", "10001",
-                                                               "10002", "10003", "10004"}));
+  EXPECT_EQ(invoices("2024/04/03"),
+            (std::vector<std::string>{"9996", "9997", "9998", "9999", "10000", "10001", "10002", "10003", "10004"}));
   EXPECT_EQ(rows("SELECT IdFactura FROM CONGEN WHERE Concepto = 'Descuentos en Ventas'"),
             std::vector<std::string>{"9999"});
 }
@@ -396,7 +404,8 @@ TEST_F(Pruning, ARefusedOrCancelledDayDeletesNothingAndWritesNoBackup) {
   const std::string before = counts();
   open();
   const std::optional<std::string> answers[] = {
-      std::nullopt, "", "31/12/2023", "#01/02/2024#", "2023/12/31# OR 1=1 OR #", "2023/02/30", "2024/03/08", "2023/1/31",
+      std::nullopt, "",           "31/12/2023", "#01/02/2024#", "2023/12/31# OR 1=1 OR #",
+      "2023/02/30", "2024/03/08", "2023/1/31",
   };
   for (const auto& answer : answers) {
     SCOPED_TRACE(answer.value_or("(cancel)"));
@@ -435,8 +444,8 @@ TEST_F(Pruning, AGoodDayDeletesUpToItAfterABackupWithThePreviousRows) {
   auto copy = engine::Database::open(file("Copia de seguridad 0703202415202520.mdb"), "");
   std::string copied;
   for (const char* t : {"CONGEN", "RVENT", "MOVINV"})
-    copied += std::string(t) + "=" + jet::to_text(copy->query(std::string("SELECT COUNT(*) FROM ") + t).rows[0][0]) +
-              " ";
+    copied +=
+        std::string(t) + "=" + jet::to_text(copy->query(std::string("SELECT COUNT(*) FROM ") + t).rows[0][0]) + " ";
   EXPECT_EQ(copied, before);
 }
 
@@ -499,8 +508,9 @@ TEST_F(OlderShape, DuplicateRemovalKeepsEveryThirdParty) {
   {
     auto db = posdb::create_database(file("old.mdb"), posdb::Shape::Old);
     db->execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave', 'K1', '0', 0)");
-    db->execute("INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
-                "VALUES ('Registro de Control', #2024/03/07#, 0, 1, 1)");
+    db->execute(
+        "INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
+        "VALUES ('Registro de Control', #2024/03/07#, 0, 1, 1)");
     for (int id = 1; id <= 5; ++id)
       db->execute("INSERT INTO TERCEROS (IdTercero, IdDocumento, Nombre) VALUES (" + std::to_string(id) + ", '" +
                   std::to_string(100 + id) + "', 'T" + std::to_string(id) + "')");

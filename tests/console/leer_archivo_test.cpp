@@ -13,7 +13,10 @@ using Lines = std::vector<std::string>;
 
 TEST(LeerArchivo, LinesThenOneEmptyEntry) {
   engine::testing::TempDir dir;
-  struct Case { std::string bytes; Lines lines; };
+  struct Case {
+    std::string bytes;
+    Lines lines;
+  };
   const Case cases[] = {
       {"C:\\POS\\pos.accdb\r\n", {"C:\\POS\\pos.accdb", ""}},
       {"uno\r\ndos\r\n", {"uno", "dos", ""}},
@@ -21,11 +24,11 @@ TEST(LeerArchivo, LinesThenOneEmptyEntry) {
       {"uno\n\ntres\n", {"uno", "", "tres", ""}},
       {"", {""}},
       {"\r\n", {"", ""}},
-      {"a\rb\r\n", {"a\rb", ""}},  // only the CR of a line end goes
-      {"Compa\xF1ia\r\n", {"Compañia", ""}},                 // Windows-1252 ñ
-      {"Compa\xC3\xB1ia\n", {"Compañia", ""}},               // the same in UTF-8
-      {"\x80 \x93x\x94 \xE1\xE9\n", {"€ “x” áé", ""}},       // more Windows-1252
-      {"\xEF\xBB\xBFpos.mdb\n", {"pos.mdb", ""}},             // byte-order mark dropped
+      {"a\rb\r\n", {"a\rb", ""}},                       // only the CR of a line end goes
+      {"Compa\xF1ia\r\n", {"Compañia", ""}},            // Windows-1252 ñ
+      {"Compa\xC3\xB1ia\n", {"Compañia", ""}},          // the same in UTF-8
+      {"\x80 \x93x\x94 \xE1\xE9\n", {"€ “x” áé", ""}},  // more Windows-1252
+      {"\xEF\xBB\xBFpos.mdb\n", {"pos.mdb", ""}},       // byte-order mark dropped
       {"D:\\A\xF1o\\pos.mdb\nsegunda\n", {"D:\\Año\\pos.mdb", "segunda", ""}},
   };
   for (const Case& c : cases) {

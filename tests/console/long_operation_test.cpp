@@ -51,11 +51,12 @@ class LongOperation : public testing::ConsoleHome {
     w->click("Command11");
   }
   bool run_five(Inicio& self, const std::function<void(int)>& extra = nullptr) {
-    return self.run_steps("Command11", "Procesando...", 5, [](int i) { return "día " + std::to_string(i + 1); },
-                          [&](int i) {
-                            write_step(i);
-                            if (extra) extra(i);
-                          });
+    return self.run_steps(
+        "Command11", "Procesando...", 5, [](int i) { return "día " + std::to_string(i + 1); },
+        [&](int i) {
+          write_step(i);
+          if (extra) extra(i);
+        });
   }
 
   ui::ScriptedUi ui;
@@ -96,8 +97,9 @@ TEST_F(LongOperation, CancelAfterStepKKeepsStepsOneToKAndNothingMore) {
 TEST_F(LongOperation, EachStepShowsItsLabelOnTheButtonAndReportsProgress) {
   std::vector<std::string> captions;
   press([&](Inicio& self) {
-    self.run_steps("Command11", "Procesando...", 3, [](int i) { return "día " + std::to_string(i + 1); },
-                   [&](int) { captions.push_back(self.state("Command11").caption); });
+    self.run_steps(
+        "Command11", "Procesando...", 3, [](int i) { return "día " + std::to_string(i + 1); },
+        [&](int) { captions.push_back(self.state("Command11").caption); });
   });
   EXPECT_EQ(captions, (std::vector<std::string>{"Procesando... día 1", "Procesando... día 2", "Procesando... día 3"}));
   EXPECT_EQ(ui.progress_lines(),
@@ -172,8 +174,9 @@ TEST_F(LongOperation, NothingElseRunsWhileAnOperationRuns) {
   });
   EXPECT_FALSE(other_ran);
   EXPECT_EQ(w->state("chkDomicilio").value, chk);
-  EXPECT_EQ(ui.lines(), std::vector<std::string>(2, "[Mantora] Hay una operación en curso: espere a que termine o "
-                                                   "cancélela"));
+  EXPECT_EQ(ui.lines(), std::vector<std::string>(2,
+                                                 "[Mantora] Hay una operación en curso: espere a que termine o "
+                                                 "cancélela"));
   EXPECT_EQ(written(), rows_of_steps(5));
   EXPECT_FALSE(w->running());
   w->click("Command17");

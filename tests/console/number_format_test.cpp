@@ -47,7 +47,7 @@ class NumberFormatRun : public console::testing::ConsoleHome {
 
 TEST_F(NumberFormatRun, OpeningCashIsReadInTheShopsFormat) {
   const std::pair<const char*, const char*> cases[] = {
-      {"150.000", "150000"}, {"1.234,5", "1234.5"}, {"0,75", "0.75"},  {"-1,5", "-1.5"},
+      {"150.000", "150000"}, {"1.234,5", "1234.5"}, {"0,75", "0.75"},         {"-1,5", "-1.5"},
       {" 12 ", "12"},        {"2500.5", "2500.5"},  {"1.234.567", "1234567"},
   };
   for (const auto& [typed, stored] : cases) {
@@ -83,9 +83,9 @@ TEST_F(NumberFormatRun, ElectronicInvoiceRangeTakesOnlyNumbers) {
               std::vector<std::string>{"[Mantora] Debe escribir una factura inicial"});
     EXPECT_EQ(value("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = 'Factura Inicial FE'"), "0");
   }
-  EXPECT_EQ(run({"--set", "txtPrefijoFE=FE", "--set", "txtFInicialFE=1.000", "--set", "txtFFinalFE=2.000",
-                 "cmdGrabarFE"}),
-            std::vector<std::string>{"[Mantora] Registro completo"});
+  EXPECT_EQ(
+      run({"--set", "txtPrefijoFE=FE", "--set", "txtFInicialFE=1.000", "--set", "txtFFinalFE=2.000", "cmdGrabarFE"}),
+      std::vector<std::string>{"[Mantora] Registro completo"});
   EXPECT_EQ(value("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Factura Final FE'"), "2.000");  // as typed
 }
 

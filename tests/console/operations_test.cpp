@@ -39,8 +39,8 @@ TEST(Operations, EveryRegisteredControlIsPressableAndInTheFileOfItsSubsystem) {
       const ControlDef* d = find_control(op.control);
       ASSERT_NE(d, nullptr) << "not a control of the table";
       EXPECT_TRUE(pressable(*d) || d->kind == ControlKind::List) << kind_name(d->kind);
-      EXPECT_EQ(d->subsystem, file.subsystem) << "registered in " << subsystem_name(file.subsystem)
-                                              << ", the table says " << subsystem_name(d->subsystem);
+      EXPECT_EQ(d->subsystem, file.subsystem)
+          << "registered in " << subsystem_name(file.subsystem) << ", the table says " << subsystem_name(d->subsystem);
     }
   }
   // The handler table is exactly the rows of the files.

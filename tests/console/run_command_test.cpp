@@ -57,8 +57,8 @@ TEST_F(Run, WrongMissingAndRightPassword) {
 TEST_F(Run, StartupFailureExitsNonZero) {
   std::filesystem::remove(file("acceso"));
   EXPECT_EQ(run({"BtnCerrar", "--password", "0514"}), 1);
-  EXPECT_EQ(out_lines(), (std::vector<std::string>{kPrompt + "****",
-                                                   "[Mantora] No se encontró el archivo acceso en " + home()}));
+  EXPECT_EQ(out_lines(),
+            (std::vector<std::string>{kPrompt + "****", "[Mantora] No se encontró el archivo acceso en " + home()}));
 }
 
 TEST_F(Run, ControlWithoutItsOperationIsNotAvailable) {
@@ -67,25 +67,33 @@ TEST_F(Run, ControlWithoutItsOperationIsNotAvailable) {
     if (d.kind == ControlKind::Button && !d.inert && !Inicio::handlers().count(d.name)) missing = &d;
   if (!missing) GTEST_SKIP() << "every button has its operation";
   EXPECT_EQ(run({missing->name, "BtnCerrar", "--password", "0514"}), 1);
-  EXPECT_EQ(out_lines(), (std::vector<std::string>{kPrompt + "****", "[Mantora] " + missing->name +
-                                                                         " is not available yet"}));
+  EXPECT_EQ(out_lines(),
+            (std::vector<std::string>{kPrompt + "****", "[Mantora] " + missing->name + " is not available yet"}));
 }
 
 TEST_F(Run, InertControlsPressWithoutEffect) {
-  EXPECT_EQ(run({"cmdActualizarServidor", "chkServidorUnoUno", "--password", "0514", "--show", "chkServidorUnoUno"}), 0);
+  EXPECT_EQ(run({"cmdActualizarServidor", "chkServidorUnoUno", "--password", "0514", "--show", "chkServidorUnoUno"}),
+            0);
   EXPECT_EQ(out_lines(), (std::vector<std::string>{kPrompt + "****", "chkServidorUnoUno=1"}));
 }
 
 TEST_F(Run, SetsControlsAsATechnicianWouldAndShowsThem) {
   EXPECT_EQ(run({"--password", "0514",
-                 "--set", "TextIdFactura=12a3",
-                 "--set", "TextClave=Sucursal 1",
-                 "--set", "chkNumeracionServer=1",
-                 "--set", "fecha=2024/03/07",
-                 "--set", "cboMes=Marzo",
-                 "--show", "TextIdFactura", "--show", "TextClave", "--show", "chkNumeracionServer",
-                 "--show", "chkWeb", "--show", "fecha", "--show", "cboMes", "--show", "BtnCerrar.caption",
-                 "--show", "cmdPucAB(3).caption", "--show", "TextBaseCaja", "--show", "msgListaSucAgen"}),
+                 "--set",      "TextIdFactura=12a3",
+                 "--set",      "TextClave=Sucursal 1",
+                 "--set",      "chkNumeracionServer=1",
+                 "--set",      "fecha=2024/03/07",
+                 "--set",      "cboMes=Marzo",
+                 "--show",     "TextIdFactura",
+                 "--show",     "TextClave",
+                 "--show",     "chkNumeracionServer",
+                 "--show",     "chkWeb",
+                 "--show",     "fecha",
+                 "--show",     "cboMes",
+                 "--show",     "BtnCerrar.caption",
+                 "--show",     "cmdPucAB(3).caption",
+                 "--show",     "TextBaseCaja",
+                 "--show",     "msgListaSucAgen"}),
             0);
   EXPECT_EQ(out_lines(), (std::vector<std::string>{
                              kPrompt + "****", "TextIdFactura=123", "TextClave=Sucursal 1", "chkNumeracionServer=1",
@@ -100,17 +108,10 @@ TEST_F(Run, ClosingTheWindowEndsTheRun) {
 
 TEST_F(Run, BadArgumentsStopBeforeAnythingStarts) {
   const std::vector<std::vector<std::string>> cases = {
-      {"NoExiste"},
-      {"TextClave"},                           // a field is not pressed
-      {"--set", "TextClave"},                  // no value
-      {"--set", "chkWeb=2"},
-      {"--set", "fecha=ayer"},
-      {"--set", "BtnCerrar=1"},
-      {"--set", "nada=1"},
-      {"--answer", "maybe"},
-      {"--show", "nada"},
-      {"--frobnicate"},
-      {"--input"},
+      {"NoExiste"},           {"TextClave"},  // a field is not pressed
+      {"--set", "TextClave"},                 // no value
+      {"--set", "chkWeb=2"},  {"--set", "fecha=ayer"}, {"--set", "BtnCerrar=1"}, {"--set", "nada=1"},
+      {"--answer", "maybe"},  {"--show", "nada"},      {"--frobnicate"},         {"--input"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

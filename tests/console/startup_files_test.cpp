@@ -41,7 +41,7 @@ TEST_F(StartupFiles, UnusableFilesAreRefusedUntouchedWithWhatIsWrong) {
   struct Case {
     const char* name;
     std::function<void(const std::string&)> make;  // writes the file (nothing: missing)
-    std::string says;                               // the message after the path
+    std::string says;                              // the message after the path
   };
   const Case cases[] = {
       {"falta.mdb", nullptr, ""},
@@ -80,8 +80,7 @@ TEST_F(StartupFiles, UnusableFilesAreRefusedUntouchedWithWhatIsWrong) {
     const std::string& last = ui.lines().back();
     if (std::string(c.name) == "otra_clave.accdb")
       EXPECT_EQ(last.rfind("[Mantora] La base de datos " + path + c.says, 0), 0u) << last;
-    else
-      EXPECT_EQ(last, expected);
+    else EXPECT_EQ(last, expected);
     EXPECT_EQ(last.find("Not "), std::string::npos) << last;  // nothing in English
     if (std::string(c.name).ends_with(".mdb")) EXPECT_EQ(last.find("clave"), std::string::npos) << last;
     EXPECT_EQ(ui.shown().back().icon, ui::Icon::Error);

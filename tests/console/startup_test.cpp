@@ -34,11 +34,15 @@ const char* kPrompt = "[Mantora]  Ingrese el Password  -> ";
 TEST_F(Startup, PasswordFollowsTheClockAtTheMomentOfTheCheck) {
   make_database("pos.mdb");
   write_acceso(file("pos.mdb") + "\n");
-  struct Case { int hour, minute; const char* answer; bool accepted; };
+  struct Case {
+    int hour, minute;
+    const char* answer;
+    bool accepted;
+  };
   const Case cases[] = {
-      {14, 5, "0514", true},   {0, 0, "0000", true},   {9, 30, "3009", true},  {23, 59, "5923", true},
-      {14, 5, "1405", false},  {14, 5, "514", false},  {14, 5, " 0514", false}, {14, 5, "0514 ", false},
-      {14, 5, "", false},      {9, 30, "0930", false},
+      {14, 5, "0514", true},  {0, 0, "0000", true},   {9, 30, "3009", true},   {23, 59, "5923", true},
+      {14, 5, "1405", false}, {14, 5, "514", false},  {14, 5, " 0514", false}, {14, 5, "0514 ", false},
+      {14, 5, "", false},     {9, 30, "0930", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.answer) + " at " + std::to_string(c.hour) + ":" + std::to_string(c.minute));
@@ -67,7 +71,8 @@ TEST_F(Startup, PasswordFollowsTheClockAtTheMomentOfTheCheck) {
 TEST_F(Startup, CancelledPromptIsRefused) {
   w = window();
   EXPECT_EQ(w->start(), StartResult::PasswordRefused);
-  EXPECT_EQ(ui.lines(), (std::vector<std::string>{std::string(kPrompt) + "(cancelled)", "[Error] La clave Incorrecta"}));
+  EXPECT_EQ(ui.lines(),
+            (std::vector<std::string>{std::string(kPrompt) + "(cancelled)", "[Error] La clave Incorrecta"}));
 }
 
 // A Ui on which the clock moves on while the input box is open.
@@ -86,7 +91,10 @@ class SlowTypist : public ui::ScriptedUi {
 TEST_F(Startup, ClockIsReadWhenTheAnswerIsConfirmed) {
   make_database("pos.mdb");
   write_acceso(file("pos.mdb"));
-  struct Case { const char* answer; bool accepted; };
+  struct Case {
+    const char* answer;
+    bool accepted;
+  };
   // Opened at 14:05, confirmed at 14:06.
   const Case cases[] = {{"0514", false}, {"0614", true}};
   for (const Case& c : cases) {
@@ -110,13 +118,15 @@ TEST_F(Startup, MissingAccesoStopsNamingTheFolder) {
 }
 
 TEST_F(Startup, EmptyAccesoStops) {
-  for (const char* content : {"", "\n", "\r\n", "\n" "C:\\pos.mdb\n"}) {
+  for (const char* content : {"", "\n", "\r\n",
+                              "\n"
+                              "C:\\pos.mdb\n"}) {
     SCOPED_TRACE(content);
     ui.clear();
     write_acceso(content);
     EXPECT_EQ(start_with("0514"), StartResult::NoDatabase);
-    EXPECT_EQ(ui.lines().back(), "[Mantora] El archivo " + file("acceso") +
-                                     " no indica la ruta de la base de datos en su primera línea");
+    EXPECT_EQ(ui.lines().back(),
+              "[Mantora] El archivo " + file("acceso") + " no indica la ruta de la base de datos en su primera línea");
     EXPECT_EQ(home_listing(), std::vector<std::string>{"acceso"});
   }
 }
@@ -162,7 +172,11 @@ TEST_F(Startup, RelativePathResolvesInTheProgramFolder) {
 }
 
 TEST_F(Startup, PathIsCutAtTheLastSeparator) {
-  struct Case { const char* ruta; const char* carpeta; const char* archivo; };
+  struct Case {
+    const char* ruta;
+    const char* carpeta;
+    const char* archivo;
+  };
   const Case cases[] = {
       {"C:\\BrivelPOS\\Datos\\pos.accdb", "C:\\BrivelPOS\\Datos\\", "pos.accdb"},
       {"D:\\pos.mdb", "D:\\", "pos.mdb"},

@@ -79,7 +79,12 @@ TEST_F(StateHandlers, ActivarTodasWritesOnlyTheBoxesThatChange) {
 
 TEST_F(StateHandlers, FieldsAndTheirChecks) {
   open();
-  struct Case { const char* field; const char* value; const char* button; const char* expected_line; };
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* button;
+    const char* expected_line;
+  };
   const Case cases[] = {
       {"txtNumDevolucion", "abc", "Command16", "[Error en los datos] El datos introducido no es valido"},
       {"txtNumDevolucion", "17", "Command16", "[Confirmacion] Numero de devolucion actualizado"},
@@ -138,7 +143,11 @@ TEST_F(StateHandlers, KeyAndElectronicInvoicing) {
 // failed, so no box claims that the value was stored.
 TEST_F(StateHandlers, ARefusedLongValueIsQuotedShortAndNoSuccessFollows) {
   open();
-  struct Case { const char* field; const char* button; size_t quoted_length; };
+  struct Case {
+    const char* field;
+    const char* button;
+    size_t quoted_length;
+  };
   const Case cases[] = {
       {"TextClave", "BtnClave", 100000},
       {"txtNombreSincronizador", "Command20", 100000 - 50},  // the first 50 characters fit in DESCRIPCION
@@ -185,18 +194,19 @@ TEST_F(StateHandlers, PrinterFallsBackOnItsSubstitute) {
   ui.failing_printers = {2};  // EPSON fails, HP works
   w->select_item("cboImpresora", 0);
   w->click("cmdProbandoImpresora");
-  EXPECT_EQ(ui.lines(), (std::vector<std::string>{"[Mantora] Impresora funciona",
-                                                  "[Mantora] Probando Impresora suplente HP",
-                                                  "[Mantora] Error en Impresora EPSON"}));
+  EXPECT_EQ(ui.lines(),
+            (std::vector<std::string>{"[Mantora] Impresora funciona", "[Mantora] Probando Impresora suplente HP",
+                                      "[Mantora] Error en Impresora EPSON"}));
   EXPECT_EQ(w->impresoras[0].indice, 1);  // the next test starts on the substitute
 
   ui.clear();
   ui.failing_printers = {0, 1, 2};
   w->impresoras[0].indice = 2;
   w->click("cmdProbandoImpresora");
-  EXPECT_EQ(ui.lines(), (std::vector<std::string>{
-                            "[Mantora] Error al imprimir, La impresora EPSON no esta disponible. Capa = 2",
-                            "[Mantora] Probando Impresora de Facturación ", "[Mantora] Probando Impresora suplente HP"}));
+  EXPECT_EQ(ui.lines(),
+            (std::vector<std::string>{"[Mantora] Error al imprimir, La impresora EPSON no esta disponible. Capa = 2",
+                                      "[Mantora] Probando Impresora de Facturación ",
+                                      "[Mantora] Probando Impresora suplente HP"}));
   EXPECT_EQ(w->impresoras[0].indice, 0);  // the invoice printer: the "Factura" setting's device, PDF
 }
 

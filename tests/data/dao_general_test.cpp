@@ -35,11 +35,15 @@ class DaoGeneral : public ::testing::Test {
 };
 
 TEST_F(DaoGeneral, ProviderFollowsTheStartupFileName) {
-  struct Case { const char* archivo; const char* provider; bool password; };
+  struct Case {
+    const char* archivo;
+    const char* provider;
+    bool password;
+  };
   const Case cases[] = {
-      {"pos.accdb", "Microsoft.ACE.OLEDB.12.0", true},  {"POS.ACCDB", "Microsoft.ACE.OLEDB.12.0", true},
-      {"pos.Accdb", "Microsoft.ACE.OLEDB.12.0", true},  {"pos.mdb", "Microsoft.Jet.OLEDB.4.0", false},
-      {"", "Microsoft.Jet.OLEDB.4.0", false},           {"accdb.mdb", "Microsoft.Jet.OLEDB.4.0", false},
+      {"pos.accdb", "Microsoft.ACE.OLEDB.12.0", true}, {"POS.ACCDB", "Microsoft.ACE.OLEDB.12.0", true},
+      {"pos.Accdb", "Microsoft.ACE.OLEDB.12.0", true}, {"pos.mdb", "Microsoft.Jet.OLEDB.4.0", false},
+      {"", "Microsoft.Jet.OLEDB.4.0", false},          {"accdb.mdb", "Microsoft.Jet.OLEDB.4.0", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.archivo);
@@ -64,9 +68,15 @@ TEST_F(DaoGeneral, ComandoReturnsRowsOrMinusOneAfterOneMessage) {
 }
 
 TEST_F(DaoGeneral, ParameterMapping) {
-  std::vector<Variant> list = {Variant("fecha::2024/03/07"), Variant(true), Variant(int16_t{3}),
-                               Variant(2.5f), Variant(), Variant::null(), Variant("O'Brien"),
-                               Variant::field(jet::Value::long_(7)), Variant(int32_t{9})};
+  std::vector<Variant> list = {Variant("fecha::2024/03/07"),
+                               Variant(true),
+                               Variant(int16_t{3}),
+                               Variant(2.5f),
+                               Variant(),
+                               Variant::null(),
+                               Variant("O'Brien"),
+                               Variant::field(jet::Value::long_(7)),
+                               Variant(int32_t{9})};
   auto q = map_parameters(list, ParameterUse::Query);
   auto c = map_parameters(list, ParameterUse::Command);
   ASSERT_EQ(q.size(), 5u);  // named text, integer, text, field, long

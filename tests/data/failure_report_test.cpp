@@ -82,8 +82,7 @@ TEST_F(FailureReports, AReportLeftByAnExceptionShowsItsFailuresAfterTheRollback)
     EXPECT_EQ(dao.comando("INSERT INTO T (n) VALUES (1)"), 1);
     fail("Missing");
     throw std::runtime_error("stop");
-  } catch (const std::runtime_error&) {
-  }
+  } catch (const std::runtime_error&) {}
   EXPECT_TRUE(ui.reports.empty());
   ASSERT_EQ(ui.lines().size(), 1u);
   EXPECT_NE(ui.lines()[0].find("Missing"), std::string::npos);

@@ -77,7 +77,8 @@ class Streaming : public ::testing::Test {
     path = dir.file("pos.mdb");
     auto db = engine::Database::create(path, "");
     db->execute("CREATE TABLE t (Id COUNTER PRIMARY KEY, Nombre TEXT(50), Hecho YESNO)");
-    for (int i = 1; i <= 50; ++i) db->execute("INSERT INTO t (Nombre) VALUES (?)", {Value::string("n" + std::to_string(i))});
+    for (int i = 1; i <= 50; ++i)
+      db->execute("INSERT INTO t (Nombre) VALUES (?)", {Value::string("n" + std::to_string(i))});
     db.reset();
     dao.AbrirConexion(path);
   }
@@ -98,26 +99,29 @@ TEST_F(Streaming, QueryEachHandsOverEveryRowInOrder) {
   EXPECT_EQ(ids, (std::vector<int64_t>{41, 42, 43, 44, 45, 46, 47, 48, 49, 50}));
   // No row: the columns still come.
   names.clear();
-  dao.QueryEach("SELECT Nombre FROM t WHERE Id < 0", {}, [&](const std::vector<std::string>& n) { names = n; },
-                [&](const std::vector<Value>&) { ADD_FAILURE() << "no row expected"; });
+  dao.QueryEach(
+      "SELECT Nombre FROM t WHERE Id < 0", {}, [&](const std::vector<std::string>& n) { names = n; },
+      [&](const std::vector<Value>&) { ADD_FAILURE() << "no row expected"; });
   EXPECT_EQ(names, (std::vector<std::string>{"Nombre"}));
 }
 
 TEST_F(Streaming, HandlersCannotRunStatementsWhileRowsAreRead) {
   int refused = 0;
-  dao.QueryEach("SELECT Id FROM t", {}, [](const std::vector<std::string>&) {},
-                [&](const std::vector<Value>& row) {
-                  try {
-                    dao.database().execute("DELETE FROM t");
-                  } catch (const engine::EngineError&) {
-                    ++refused;
-                  }
-                });
+  dao.QueryEach(
+      "SELECT Id FROM t", {}, [](const std::vector<std::string>&) {},
+      [&](const std::vector<Value>& row) {
+        try {
+          dao.database().execute("DELETE FROM t");
+        } catch (const engine::EngineError&) {
+          ++refused;
+        }
+      });
   EXPECT_EQ(refused, 50);
   EXPECT_EQ(dao.ContadorFilas("t"), 50);
   // A failure inside a handler ends the read and leaves the connection usable.
-  EXPECT_THROW(dao.QueryEach("SELECT Id FROM t", {}, [](const std::vector<std::string>&) {},
-                             [](const std::vector<Value>&) { throw std::runtime_error("stop"); }),
+  EXPECT_THROW(dao.QueryEach(
+                   "SELECT Id FROM t", {}, [](const std::vector<std::string>&) {},
+                   [](const std::vector<Value>&) { throw std::runtime_error("stop"); }),
                std::runtime_error);
   EXPECT_EQ(dao.comando("DELETE FROM t WHERE Id = 1"), 1);
 }

@@ -63,8 +63,8 @@ TEST_F(Steps, NestedStepsAreOneTransaction) {
   };
   const Case cases[] = {
       {true, true, {1, 2}},
-      {true, false, {}},   // the outer step decides for what the inner one did
-      {false, true, {}},   // an inner step that fails takes the open transaction with it
+      {true, false, {}},  // the outer step decides for what the inner one did
+      {false, true, {}},  // an inner step that fails takes the open transaction with it
       {false, false, {}},
   };
   for (const Case& c : cases) {

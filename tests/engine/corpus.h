@@ -11,7 +11,7 @@ namespace mantora::engine::testing {
 
 struct CorpusEntry {
   std::string key;
-  std::string params;    // "KIND:VALUE, ..." as written
+  std::string params;  // "KIND:VALUE, ..." as written
   std::string sequence;
   std::string fails_when_current;  // "", "yes" or "maybe"
   std::string sql;

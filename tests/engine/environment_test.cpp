@@ -14,7 +14,10 @@ using testing::TempDir;
 using testing::error_of;
 
 TEST(Environment, OnlyMachineFailuresAreEnvironmental) {
-  struct Case { int number; bool environmental; };
+  struct Case {
+    int number;
+    bool environmental;
+  };
   for (const Case& c : {Case{errc::kLocked, true}, Case{errc::kDiskFull, true}, Case{errc::kReadOnly, true},
                         Case{errc::kDiskError, true}, Case{errc::kColumnExists, false}, Case{errc::kTooLong, false},
                         Case{errc::kUnknownTable, false}, Case{errc::kWrongPassword, false}, Case{errc::kEngine, false},

@@ -53,7 +53,10 @@ TEST(Files, OpeningFailuresNameThePath) {
   std::string missing = dir.file("nada.mdb");
   std::string text = dir.file("texto.mdb");
   std::ofstream(text) << "esto no es una base de datos, solo texto largo para llenar la cabecera\n";
-  struct Case { std::string path; int number; };
+  struct Case {
+    std::string path;
+    int number;
+  };
   for (const Case& c : {Case{missing, errc::kCannotOpenFile}, Case{text, errc::kWrongPassword}}) {
     try {
       Database::open(c.path, "");
@@ -102,13 +105,15 @@ TEST(Files, TablesOfAnotherFileInOneStatement) {
   }
   auto db = testing::make_db(dir);
   db->execute("CREATE TABLE zonas (Nombre TEXT(50), Codigo LONG)");
-  std::string sql = "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=Cl4v3S3gur4Bases!;DATABASE=" + source + "].[zonas] ";
+  std::string sql =
+      "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=Cl4v3S3gur4Bases!;DATABASE=" + source + "].[zonas] ";
   EXPECT_EQ(db->execute(sql), 2);
   // Columns are matched by name, not position.
   EXPECT_EQ(jet::to_text(db->query("SELECT Nombre FROM zonas WHERE Codigo = 2").rows.at(0).at(0)), "Salon");
   // The file is attached for the statement only: running it again attaches it again.
   EXPECT_EQ(db->execute(sql), 2);
-  std::string wrong = "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=x;DATABASE=" + dir.file("no.accdb") + "].[zonas] ";
+  std::string wrong =
+      "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=x;DATABASE=" + dir.file("no.accdb") + "].[zonas] ";
   EXPECT_EQ(error_number([&] { db->execute(wrong); }), errc::kCannotOpenFile);
   // A wrong password is 3031 and names the file.
   std::string bad_password = "INSERT INTO [zonas] SELECT * FROM [MS Access;PWD=x;DATABASE=" + source + "].[zonas] ";

@@ -281,10 +281,10 @@ TEST(Functions, Dates) {
       {"jet_datediff('n', '07/03/2024 10:00:59', '07/03/2024 10:01:00')", "i:1"},
       {"jet_datediff('s', '07/03/2024 10:00', '07/03/2024 10:01')", "i:60"},
       {"jet_datediff('w', '01/03/2024', '14/03/2024')", "i:1"},
-      {"jet_datediff('ww', '09/03/2024', '10/03/2024')", "i:1"},   // Saturday to Sunday
+      {"jet_datediff('ww', '09/03/2024', '10/03/2024')", "i:1"},  // Saturday to Sunday
       {"jet_datediff('ww', '10/03/2024', '16/03/2024')", "i:0"},
-      {"jet_datediff('ww', '10/03/2024', '11/03/2024')", "i:0"},         // weeks from Sunday
-      {"jet_datediff('ww', '10/03/2024', '11/03/2024', 2, 1)", "i:1"},   // weeks from Monday
+      {"jet_datediff('ww', '10/03/2024', '11/03/2024')", "i:0"},        // weeks from Sunday
+      {"jet_datediff('ww', '10/03/2024', '11/03/2024', 2, 1)", "i:1"},  // weeks from Monday
       {"jet_datepart('yyyy', '07/03/2024')", "i:2024"},
       {"jet_datepart('q', '07/08/2024')", "i:3"},
       {"jet_datepart('y', '07/03/2024')", "i:67"},
@@ -389,8 +389,9 @@ TEST(Functions, ErrorsNameTheValue) {
 
 TEST(Functions, FirstAndLastKeepRowValuesIncludingNull) {
   Db db;
-  db.exec("CREATE TABLE t(k INTEGER, v);"
-          "INSERT INTO t VALUES (1, NULL), (1, 'x'), (2, 'y'), (2, 2.5), (3, 7);");
+  db.exec(
+      "CREATE TABLE t(k INTEGER, v);"
+      "INSERT INTO t VALUES (1, NULL), (1, 'x'), (2, 'y'), (2, 2.5), (3, 7);");
   const std::vector<Case> cases = {
       {"k, jet_first(v) FROM t GROUP BY k ORDER BY k", "i:1,null|i:2,t:y|i:3,i:7"},
       {"k, jet_last(v) FROM t GROUP BY k ORDER BY k", "i:1,t:x|i:2,r:2.5|i:3,i:7"},
@@ -402,15 +403,15 @@ TEST(Functions, FirstAndLastKeepRowValuesIncludingNull) {
 
 TEST(Functions, JetCollationIgnoresCaseAndAccents) {
   Db db;
-  db.exec("CREATE TABLE names(s TEXT COLLATE JET);"
-          "INSERT INTO names VALUES ('b'), ('Álvaro'), ('alvaro'), ('C'), ('ñu'), ('NU'), ('a');");
+  db.exec(
+      "CREATE TABLE names(s TEXT COLLATE JET);"
+      "INSERT INTO names VALUES ('b'), ('Álvaro'), ('alvaro'), ('C'), ('ñu'), ('NU'), ('a');");
   const std::vector<Case> cases = {
       {"'abc' = 'ABC' COLLATE JET", "i:1"},
       {"'camión' = 'CAMION' COLLATE JET", "i:1"},
       {"'a' < 'B' COLLATE JET", "i:1"},
       {"count(*) FROM names WHERE s = 'ALVARO'", "i:2"},
-      {"group_concat(s, ',') FROM (SELECT s FROM names ORDER BY s, s COLLATE BINARY)",
-       "t:a,alvaro,Álvaro,b,C,NU,ñu"},
+      {"group_concat(s, ',') FROM (SELECT s FROM names ORDER BY s, s COLLATE BINARY)", "t:a,alvaro,Álvaro,b,C,NU,ñu"},
       {"count(DISTINCT s) FROM names", "i:5"},
   };
   for (const Case& c : cases) EXPECT_EQ(db.query("SELECT " + c.expr), c.expected) << c.expr;

@@ -50,7 +50,10 @@ class Limits : public ::testing::Test {
 };
 
 TEST_F(Limits, WholeNumbersBeyondTheColumnTypeAreNotStored) {
-  struct Case { const char* sql; int error; };
+  struct Case {
+    const char* sql;
+    int error;
+  };
   const Case cases[] = {
       {"UPDATE n SET L = L + 2147483000", errc::kOverflow},
       {"UPDATE n SET L = L * 1000", errc::kOverflow},
@@ -90,7 +93,10 @@ TEST_F(Limits, SelectIntoChecksWholeNumbersOfTheNewTable) {
 }
 
 TEST_F(Limits, ScalarSubqueryWithSeveralRowsIsAnError) {
-  struct Case { const char* sql; const char* value; };  // value nullptr: error 3354
+  struct Case {
+    const char* sql;
+    const char* value;
+  };  // value nullptr: error 3354
   const Case cases[] = {
       {"SELECT (SELECT L FROM n)", nullptr},
       {"SELECT ID FROM n WHERE L = (SELECT L FROM n WHERE ID > 0)", nullptr},
@@ -124,10 +130,18 @@ TEST_F(Limits, ScalarSubqueryWithSeveralRowsIsAnError) {
 // A flat chain of thousands of operators is a tree that deep: it must fail
 // cleanly (or run), never overflow the stack.
 TEST_F(Limits, LongOperatorChainsDoNotCrash) {
-  struct Case { const char* head; const char* term; const char* op; };
+  struct Case {
+    const char* head;
+    const char* term;
+    const char* op;
+  };
   const Case cases[] = {
-      {"SELECT 1", "1", " + "},   {"SELECT 'a'", "'a'", " & "},  {"SELECT ID FROM n WHERE ID = 1", "ID = 1", " OR "},
-      {"SELECT ID FROM n WHERE ID = 1", "ID = 1", " AND "},     {"SELECT 2", "2", " * "},  {"SELECT 1", "ID", " - "},
+      {"SELECT 1", "1", " + "},
+      {"SELECT 'a'", "'a'", " & "},
+      {"SELECT ID FROM n WHERE ID = 1", "ID = 1", " OR "},
+      {"SELECT ID FROM n WHERE ID = 1", "ID = 1", " AND "},
+      {"SELECT 2", "2", " * "},
+      {"SELECT 1", "ID", " - "},
   };
   for (int terms : {300, 5000, 50000}) {
     for (const Case& c : cases) {

@@ -55,7 +55,8 @@ class LiteralCache : public ::testing::Test {
       std::string out;
       for (const auto& row : db->query(sql).rows) {
         for (const Value& v : row)
-          out += (v.is_null() ? std::string("NULL") : jet::to_invariant_text(v)) + ":" + std::to_string(static_cast<int>(v.type())) + "|";
+          out += (v.is_null() ? std::string("NULL") : jet::to_invariant_text(v)) + ":" +
+                 std::to_string(static_cast<int>(v.type())) + "|";
         out += ";";
       }
       return out;
@@ -68,7 +69,10 @@ class LiteralCache : public ::testing::Test {
 };
 
 TEST_F(LiteralCache, LiteralsKeepJetTypingWhenShared) {
-  struct Case { const char* sql; const char* sibling; };
+  struct Case {
+    const char* sql;
+    const char* sibling;
+  };
   const Case cases[] = {
       {"SELECT 5 + 1", "SELECT 7 + 1"},                    // Long
       {"SELECT 5.5 + 1", "SELECT 7.25 + 1"},               // Double
@@ -76,7 +80,8 @@ TEST_F(LiteralCache, LiteralsKeepJetTypingWhenShared) {
       {"SELECT 'a' & 5", "SELECT 'b' & 6"},
       {"SELECT ID FROM t WHERE Fecha = '2024/03/08'", "SELECT ID FROM t WHERE Fecha = '2024/03/09'"},
       {"SELECT ID FROM t WHERE Fecha = #2024/03/08#", "SELECT ID FROM t WHERE Fecha = #2024/03/09#"},
-      {"SELECT ID FROM t WHERE Fecha > '08/03/2024' ORDER BY ID", "SELECT ID FROM t WHERE Fecha > '07/03/2024' ORDER BY ID"},
+      {"SELECT ID FROM t WHERE Fecha > '08/03/2024' ORDER BY ID",
+       "SELECT ID FROM t WHERE Fecha > '07/03/2024' ORDER BY ID"},
       {"SELECT ID FROM t WHERE Valor = '2'", "SELECT ID FROM t WHERE Valor = '3.5'"},
       {"SELECT ID FROM t WHERE Nombre = 5", "SELECT ID FROM t WHERE Nombre = 6"},
       {"SELECT TOP 1 ID FROM t ORDER BY ID", "SELECT TOP 2 ID FROM t ORDER BY ID"},
@@ -128,7 +133,10 @@ TEST_F(LiteralCache, LiteralsKeepJetTypingWhenShared) {
 }
 
 TEST_F(LiteralCache, TypedValuesOfLiterals) {
-  struct Case { const char* sql; const char* expected; };
+  struct Case {
+    const char* sql;
+    const char* expected;
+  };
   const Case cases[] = {
       {"SELECT 5 + 1", "6:5|;"},
       {"SELECT 5.5 + 1", "6.5:7|;"},
@@ -150,8 +158,8 @@ TEST_F(LiteralCache, TextsDifferingInLiteralsShareOneEntry) {
   run("SELECT 1");
   size_t before = db->cached_statements();
   for (int i = 0; i < 50; ++i) {
-    run("UPDATE t SET Valor = " + std::to_string(i) + ".5, Nombre = 'n" + std::to_string(i) + "' WHERE ID = " +
-        std::to_string(i % 4));
+    run("UPDATE t SET Valor = " + std::to_string(i) + ".5, Nombre = 'n" + std::to_string(i) +
+        "' WHERE ID = " + std::to_string(i % 4));
     run("SELECT Nombre FROM t WHERE Fecha = #2024/03/" + std::to_string(10 + i % 15) + "# AND ID IN (" +
         std::to_string(i) + ", 2)");
   }
@@ -166,8 +174,10 @@ TEST_F(LiteralCache, TextsDifferingInLiteralsShareOneEntry) {
 }
 
 TEST_F(LiteralCache, ParametersAndHiddenLiteralsBindTogether) {
-  EXPECT_EQ(db->execute("UPDATE t SET Valor = ? + 1 WHERE ID = 2 AND Nombre = ?", {Value::long_(4), Value::string("ab")}), 1);
-  EXPECT_EQ(db->execute("UPDATE t SET Valor = ? + 2 WHERE ID = 3 AND Nombre = ?", {Value::long_(4), Value::string("ca")}), 1);
+  EXPECT_EQ(
+      db->execute("UPDATE t SET Valor = ? + 1 WHERE ID = 2 AND Nombre = ?", {Value::long_(4), Value::string("ab")}), 1);
+  EXPECT_EQ(
+      db->execute("UPDATE t SET Valor = ? + 2 WHERE ID = 3 AND Nombre = ?", {Value::long_(4), Value::string("ca")}), 1);
   EXPECT_EQ(run("SELECT Valor FROM t WHERE ID >= 2 ORDER BY ID"), "5:7|;6:7|;");
   try {
     db->execute("UPDATE t SET Valor = ? + 3 WHERE ID = 3 AND Nombre = ?", {Value::long_(4)});
@@ -213,7 +223,8 @@ TEST_F(LiteralCache, HiddenLiteralsTranslateAsWrittenOnes) {
     while (sqlite3_step(st) == SQLITE_ROW) {
       for (int c = 0; c < sqlite3_column_count(st); ++c) {
         const unsigned char* text = sqlite3_column_text(st, c);
-        out += std::to_string(sqlite3_column_type(st, c)) + ":" + (text ? reinterpret_cast<const char*>(text) : "") + "|";
+        out +=
+            std::to_string(sqlite3_column_type(st, c)) + ":" + (text ? reinterpret_cast<const char*>(text) : "") + "|";
       }
       out += ";";
     }

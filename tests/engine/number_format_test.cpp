@@ -23,8 +23,9 @@ class NumberFormat : public ::testing::Test {
  protected:
   void SetUp() override {
     db = testing::make_db(dir);
-    db->execute("CREATE TABLE t (ID COUNTER PRIMARY KEY, Nombre TEXT(50), Valor DOUBLE, Cant LONG, "
-                "Precio CURRENCY, Peso SINGLE, Fecha DATETIME)");
+    db->execute(
+        "CREATE TABLE t (ID COUNTER PRIMARY KEY, Nombre TEXT(50), Valor DOUBLE, Cant LONG, "
+        "Precio CURRENCY, Peso SINGLE, Fecha DATETIME)");
   }
   // The single value of a one-row, one-column query.
   Value scalar(const std::string& sql, const std::vector<Value>& params = {}) {
@@ -57,7 +58,10 @@ class NumberFormat : public ::testing::Test {
 };
 
 TEST_F(NumberFormat, ConversionsReadTextInTheShopsFormat) {
-  struct Case { const char* sql; double expected; };
+  struct Case {
+    const char* sql;
+    double expected;
+  };
   const Case cases[] = {
       {"SELECT CDBL('150.000')", 150000},
       {"SELECT CDBL('1.234,5')", 1234.5},
@@ -85,10 +89,10 @@ TEST_F(NumberFormat, ConversionsReadTextInTheShopsFormat) {
 
 TEST_F(NumberFormat, IsNumericFollowsTheSameReader) {
   const std::pair<const char*, bool> cases[] = {
-      {"'150.000'", true}, {"'1.234,5'", true}, {"'0,75'", true},   {"'-1,5'", true},   {"' 12 '", true},
-      {"'2500.5'", true},  {"'1E3'", true},     {"'1.2.3'", false}, {"'1,2,3'", false}, {"''", false},
-      {"'abc'", false},    {"'1e309'", false},  {"'inf'", false},   {"'nan'", false},   {"'0x10'", false},
-      {"'&H10'", false},
+      {"'150.000'", true}, {"'1.234,5'", true}, {"'0,75'", true},  {"'-1,5'", true},
+      {"' 12 '", true},    {"'2500.5'", true},  {"'1E3'", true},   {"'1.2.3'", false},
+      {"'1,2,3'", false},  {"''", false},       {"'abc'", false},  {"'1e309'", false},
+      {"'inf'", false},    {"'nan'", false},    {"'0x10'", false}, {"'&H10'", false},
   };
   for (const auto& [arg, numeric] : cases)
     EXPECT_EQ(number(std::string("SELECT ISNUMERIC(") + arg + ")"), numeric ? -1 : 0) << arg;
@@ -103,7 +107,10 @@ TEST_F(NumberFormat, TextThatIsNoNumberFails) {
 }
 
 TEST_F(NumberFormat, NumbersBecomeTextWithTheShopsDecimalMark) {
-  struct Case { const char* sql; const char* expected; };
+  struct Case {
+    const char* sql;
+    const char* expected;
+  };
   const Case cases[] = {
       {"SELECT CSTR(0.75)", "0,75"},
       {"SELECT CSTR(-1234.5)", "-1234,5"},
@@ -129,7 +136,8 @@ TEST_F(NumberFormat, NumbersBecomeTextWithTheShopsDecimalMark) {
 
 TEST_F(NumberFormat, StoringAndComparingTextAndNumbers) {
   // Text into number columns, as literal, parameter or column value.
-  db->execute("INSERT INTO t (Nombre, Valor, Cant, Precio, Peso) VALUES ('0,75', '1.234,5', '150.000', '2500,5', '0,25')");
+  db->execute(
+      "INSERT INTO t (Nombre, Valor, Cant, Precio, Peso) VALUES ('0,75', '1.234,5', '150.000', '2500,5', '0,25')");
   db->execute("INSERT INTO t (Nombre, Valor, Cant, Precio, Peso) VALUES (?, ?, ?, ?, ?)",
               {Value::string("x"), Value::string("-1,5"), Value::string("1.234.567"), Value::string("0,75"),
                Value::string("2500.5")});
@@ -204,7 +212,10 @@ TEST_F(NumberFormat, StatementsDoNotDependOnTheProcessLocale) {
   std::string saved = std::setlocale(LC_NUMERIC, nullptr);
   const char* comma_locale = nullptr;
   for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "es_CO.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-    if (std::setlocale(LC_NUMERIC, name)) { comma_locale = name; break; }
+    if (std::setlocale(LC_NUMERIC, name)) {
+      comma_locale = name;
+      break;
+    }
   if (!comma_locale) GTEST_SKIP() << "no locale with a decimal comma is installed";
   EXPECT_DOUBLE_EQ(number("SELECT 0.75 * 2"), 1.5);
   EXPECT_DOUBLE_EQ(number("SELECT 1.5E3 + 0.25"), 1500.25);

@@ -16,8 +16,9 @@ class Semantics : public ::testing::Test {
  protected:
   void SetUp() override {
     db = testing::make_db(dir);
-    db->execute("CREATE TABLE t (ID COUNTER PRIMARY KEY, Nombre TEXT(50), Fecha DATETIME, Valor DOUBLE, "
-                "BImp TEXT(50), Activa YESNO, Cant SINGLE)");
+    db->execute(
+        "CREATE TABLE t (ID COUNTER PRIMARY KEY, Nombre TEXT(50), Fecha DATETIME, Valor DOUBLE, "
+        "BImp TEXT(50), Activa YESNO, Cant SINGLE)");
   }
   // The single value of a one-row, one-column query, as text.
   std::string scalar(const std::string& sql, const std::vector<Value>& params = {}) {
@@ -34,7 +35,10 @@ class Semantics : public ::testing::Test {
 };
 
 TEST_F(Semantics, ExpressionValues) {
-  struct Case { const char* sql; const char* expected; };
+  struct Case {
+    const char* sql;
+    const char* expected;
+  };
   const Case cases[] = {
       {"SELECT CLNG(2.5)", "2"},
       {"SELECT CLNG(3.5)", "4"},
@@ -109,7 +113,8 @@ TEST_F(Semantics, TrueIsMinusOneAndBooleansStore) {
 }
 
 TEST_F(Semantics, GroupingAndOrderingIgnoreCaseAndAccents) {
-  for (const char* n : {"Pan", "PAN", "pán", "Agua"}) db->execute("INSERT INTO t (Nombre, Valor) VALUES (?, 1)", {Value::string(n)});
+  for (const char* n : {"Pan", "PAN", "pán", "Agua"})
+    db->execute("INSERT INTO t (Nombre, Valor) VALUES (?, 1)", {Value::string(n)});
   ResultSet rs = db->query("SELECT Nombre, SUM(Valor) AS S FROM t GROUP BY Nombre ORDER BY Nombre");
   ASSERT_EQ(rs.rows.size(), 2u);
   EXPECT_EQ(jet::to_text(rs.rows[0][1]), "1");
@@ -182,7 +187,10 @@ TEST_F(Semantics, AlterColumnConvertsOrFailsWhole) {
 
 TEST_F(Semantics, InsertWithDoubleQuotedStrings) {
   db->execute("CREATE TABLE funciones (ID COUNTER PRIMARY KEY, Entidad TEXT(50), Funcion TEXT(100), Activa YESNO)");
-  EXPECT_EQ(db->execute("insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar Promociones\", true)"), 1);
+  EXPECT_EQ(
+      db->execute(
+          "insert into funciones (Entidad, funcion, Activa) values(\"Comandas\", \"Modificar Promociones\", true)"),
+      1);
   EXPECT_EQ(scalar("SELECT Funcion FROM funciones WHERE Activa"), "Modificar Promociones");
 }
 
@@ -193,7 +201,10 @@ TEST_F(Semantics, BracketedNamesWithHyphens) {
 }
 
 TEST_F(Semantics, SchemaStatementsThatCannotApplyFail) {
-  struct Case { const char* sql; int number; };
+  struct Case {
+    const char* sql;
+    int number;
+  };
   const Case cases[] = {
       {"ALTER TABLE t ADD COLUMN Nombre TEXT(10)", errc::kColumnExists},
       {"CREATE TABLE t (a LONG)", errc::kTableExists},

@@ -16,7 +16,8 @@ class Statements : public ::testing::Test {
  protected:
   void SetUp() override {
     db = testing::make_db(dir);
-    db->execute("CREATE TABLE XX0100 (ID COUNTER PRIMARY KEY, NOMBRE TEXT(50), DESCRIPCION TEXT(50), VR TEXT(255), Vr2 LONG)");
+    db->execute(
+        "CREATE TABLE XX0100 (ID COUNTER PRIMARY KEY, NOMBRE TEXT(50), DESCRIPCION TEXT(50), VR TEXT(255), Vr2 LONG)");
     db->execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Clave', 'K1', '0', 0)");
     db->execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('Regimen', 'Comun', '0', 0)");
   }
@@ -90,12 +91,24 @@ TEST_F(Statements, CachedTranslationFollowsSchemaChanges) {
 
 TEST_F(Statements, HostileStatementsFailCleanly) {
   std::vector<std::string> cases = {
-      "SELECT 'unterminated", "SELECT [unterminated", "SELECT #2024/01/01", "SELECT NOSUCH(1)",
+      "SELECT 'unterminated",
+      "SELECT [unterminated",
+      "SELECT #2024/01/01",
+      "SELECT NOSUCH(1)",
       std::string(10000, '(') + "1" + std::string(10000, ')'),
       "SELECT " + std::string(10000, '-') + "1",
-      std::string("SELECT 1\0 FROM t", 16), "", ";", "SELECT", "SELECT * FROM", "UPDATE SET", "DELETE",
-      "INSERT INTO XX0100 VALUES (", "SELECT * FROM (SELECT * FROM (SELECT", "SELECT 1 FROM XX0100 WHERE",
-      "ALTER TABLE XX0100 ADD COLUMN c TEXT(.5)", "SELECT TOP 99999999999999999999 * FROM XX0100",
+      std::string("SELECT 1\0 FROM t", 16),
+      "",
+      ";",
+      "SELECT",
+      "SELECT * FROM",
+      "UPDATE SET",
+      "DELETE",
+      "INSERT INTO XX0100 VALUES (",
+      "SELECT * FROM (SELECT * FROM (SELECT",
+      "SELECT 1 FROM XX0100 WHERE",
+      "ALTER TABLE XX0100 ADD COLUMN c TEXT(.5)",
+      "SELECT TOP 99999999999999999999 * FROM XX0100",
       "CREATE TABLE x (a TEXT(1e3))",
   };
   std::string big = "SELECT 1 FROM XX0100 WHERE NOMBRE IN (";

@@ -47,33 +47,38 @@ TEST_F(StreamedRows, RowsComeInOrderAfterTheColumnsWithTheirRowIds) {
 
 TEST_F(StreamedRows, StatementsFromTheHandlersAreRefusedAndTheDatabaseStaysUsable) {
   int refused = 0;
-  db->query_each("SELECT Id FROM t", {}, [](const ResultSet&) {},
-                 [&](const std::vector<Value>&, int64_t) {
-                   for (const char* sql : {"DELETE FROM t", "SELECT Id FROM t"}) {
-                     try {
-                       sql[0] == 'D' ? (void)db->execute(sql) : (void)db->query(sql);
-                     } catch (const EngineError& e) {
-                       EXPECT_EQ(e.number(), errc::kEngine);
-                       ++refused;
-                     }
-                   }
-                   EXPECT_THROW(db->begin(), EngineError);
-                 });
+  db->query_each(
+      "SELECT Id FROM t", {}, [](const ResultSet&) {},
+      [&](const std::vector<Value>&, int64_t) {
+        for (const char* sql : {"DELETE FROM t", "SELECT Id FROM t"}) {
+          try {
+            sql[0] == 'D' ? (void)db->execute(sql) : (void)db->query(sql);
+          } catch (const EngineError& e) {
+            EXPECT_EQ(e.number(), errc::kEngine);
+            ++refused;
+          }
+        }
+        EXPECT_THROW(db->begin(), EngineError);
+      });
   EXPECT_EQ(refused, 60);
-  EXPECT_THROW(db->query_each("SELECT Id FROM t", {}, [](const ResultSet&) {},
-                              [](const std::vector<Value>&, int64_t) { throw std::runtime_error("stop"); }),
+  EXPECT_THROW(db->query_each(
+                   "SELECT Id FROM t", {}, [](const ResultSet&) {},
+                   [](const std::vector<Value>&, int64_t) { throw std::runtime_error("stop"); }),
                std::runtime_error);
   EXPECT_EQ(db->execute("DELETE FROM t WHERE Id = 1"), 1);
   EXPECT_EQ(db->query("SELECT COUNT(*) FROM t").rows[0][0].as_int(), 29);
 }
 
 TEST_F(StreamedRows, ReturnsRowsNeedsNoParameters) {
-  struct Case { const char* sql; bool rows; };
-  for (const Case& c : {Case{"SELECT Nombre FROM t WHERE Id = ?", true}, Case{"t", true},
-                        Case{"SELECT COUNT(*) FROM t WHERE Fecha > :fecha", true},
-                        Case{"UPDATE t SET Nombre = ? WHERE Id = ?", false}, Case{"INSERT INTO t (Nombre) VALUES (?)", false},
-                        Case{"DELETE FROM t WHERE Id = ?", false}, Case{"SELECT * INTO t2 FROM t WHERE Id = ?", false},
-                        Case{"CREATE TABLE t3 (a LONG)", false}}) {
+  struct Case {
+    const char* sql;
+    bool rows;
+  };
+  for (const Case& c :
+       {Case{"SELECT Nombre FROM t WHERE Id = ?", true}, Case{"t", true},
+        Case{"SELECT COUNT(*) FROM t WHERE Fecha > :fecha", true}, Case{"UPDATE t SET Nombre = ? WHERE Id = ?", false},
+        Case{"INSERT INTO t (Nombre) VALUES (?)", false}, Case{"DELETE FROM t WHERE Id = ?", false},
+        Case{"SELECT * INTO t2 FROM t WHERE Id = ?", false}, Case{"CREATE TABLE t3 (a LONG)", false}}) {
     EXPECT_EQ(db->returns_rows(c.sql), c.rows) << c.sql;
   }
   EXPECT_FALSE(db->table("t2")) << "nothing ran";

@@ -15,8 +15,9 @@ using testing::TempDir;
 
 // The stored value of the flag of row `id`: "NULL", "0" or "-1".
 std::string flag_of(Database& db, const std::string& table, const std::string& column, int id) {
-  ResultSet rs = db.query("SELECT IIF(ISNULL(" + column + "), 'NULL', CSTR(CLNG(" + column + "))) FROM " + table +
-                          " WHERE Id = ?", {Value::long_(id)});
+  ResultSet rs =
+      db.query("SELECT IIF(ISNULL(" + column + "), 'NULL', CSTR(CLNG(" + column + "))) FROM " + table + " WHERE Id = ?",
+               {Value::long_(id)});
   if (rs.rows.empty()) return "no row";
   return jet::to_text(rs.rows[0][0]);
 }
@@ -58,9 +59,15 @@ std::vector<Case> cases() {
        },
        "0"},
       {"a new row through insert_row without the column",
-       [](Database& db) { db.insert_row("q", {{"Id", Value::long_(10)}}); }, "0"},
+       [](Database& db) {
+         db.insert_row("q", {{"Id", Value::long_(10)}});
+       },
+       "0"},
       {"a new row through insert_row with Null",
-       [](Database& db) { db.insert_row("q", {{"Id", Value::long_(10)}, {"Enviado", Value::null()}}); }, "0"},
+       [](Database& db) {
+         db.insert_row("q", {{"Id", Value::long_(10)}, {"Enviado", Value::null()}});
+       },
+       "0"},
       {"a row edit through update_row to Null",
        [](Database& db) {
          int64_t rowid = db.insert_row("q", {{"Id", Value::long_(10)}, {"Enviado", Value::boolean(true)}});

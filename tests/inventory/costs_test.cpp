@@ -20,8 +20,13 @@ using posdb::Fixture;
 // One insumo: code, name, stocked flag, unit size, cost, parent.
 void insumo(Fixture& f, const char* codigo, const char* nombre, int inventario, jet::Value cantidad, double costo,
             const char* padre = "") {
-  f.insert("insumos", {{"Codigo", codigo}, {"Nombre", nombre}, {"Inventario", inventario}, {"Cantidad", cantidad},
-                       {"Costo", costo}, {"Padre", padre}, {"Medida", "Gramo"}});
+  f.insert("insumos", {{"Codigo", codigo},
+                       {"Nombre", nombre},
+                       {"Inventario", inventario},
+                       {"Cantidad", cantidad},
+                       {"Costo", costo},
+                       {"Padre", padre},
+                       {"Medida", "Gramo"}});
 }
 void receta(Fixture& f, const char* producto, const char* insumo, double cantidad, const char* tipo = "FIJO") {
   f.insert("rzs", {{"IdProducto", producto}, {"IdInsumo", insumo}, {"Cantidad", cantidad}, {"Tipo", tipo}});
@@ -92,12 +97,12 @@ TEST_F(Costs, RecalculationFollowsTheRules) {
   open();
   DAO_Inventar inventar(dao, ui);
   EXPECT_TRUE(inventar.ActualizaCostos().empty());
-  EXPECT_DOUBLE_EQ(costo("2"), 10);          // made positive first
-  EXPECT_DOUBLE_EQ(costo("3"), 4);           // 4 flour * 2 / 2 units
-  EXPECT_DOUBLE_EQ(costo("4"), 0.2 + 5);     // 0.1 dough + 0.5 cheese
-  EXPECT_DOUBLE_EQ(costo("5"), 6);           // 3 flour; the self-reference costs nothing
-  EXPECT_DOUBLE_EQ(costo("6"), 0);           // no FIJO lines: value 0
-  EXPECT_DOUBLE_EQ(costo("7"), 10 / 0.25);   // parent from its child's recipe
+  EXPECT_DOUBLE_EQ(costo("2"), 10);         // made positive first
+  EXPECT_DOUBLE_EQ(costo("3"), 4);          // 4 flour * 2 / 2 units
+  EXPECT_DOUBLE_EQ(costo("4"), 0.2 + 5);    // 0.1 dough + 0.5 cheese
+  EXPECT_DOUBLE_EQ(costo("5"), 6);          // 3 flour; the self-reference costs nothing
+  EXPECT_DOUBLE_EQ(costo("6"), 0);          // no FIJO lines: value 0
+  EXPECT_DOUBLE_EQ(costo("7"), 10 / 0.25);  // parent from its child's recipe
   EXPECT_DOUBLE_EQ(costo("8"), 10 / 0.25);
   EXPECT_EQ(dao.Query("SELECT Codigo FROM rvent WHERE NombreProducto = 'Pizza'")->field(0).text(), "4");
   EXPECT_DOUBLE_EQ(dao.Query("SELECT Costo FROM rvent WHERE NombreProducto = 'Pizza'")->field(0).number_or(-1), 5.2);
@@ -136,8 +141,8 @@ TEST_F(Costs, CycleAndZeroQuantityAreNotedOnceAndEveryOtherItemGetsItsCost) {
   EXPECT_DOUBLE_EQ(costo("31"), 10);  // a zero size counts as one unit
   EXPECT_DOUBLE_EQ(costo("20"), 4);   // B's 2 flour; the cut repeat costs nothing
   EXPECT_DOUBLE_EQ(costo("21"), 4);
-  EXPECT_DOUBLE_EQ(costo("32"), 2);   // a Null size divides by one, never a Null cost
-  EXPECT_DOUBLE_EQ(costo("33"), 9);   // zero size: left as it was
+  EXPECT_DOUBLE_EQ(costo("32"), 2);  // a Null size divides by one, never a Null cost
+  EXPECT_DOUBLE_EQ(costo("33"), 9);  // zero size: left as it was
   EXPECT_DOUBLE_EQ(costo("4"), 5.2);
   EXPECT_DOUBLE_EQ(costo("7"), 40);
   EXPECT_TRUE(ui.lines().empty()) << ::testing::PrintToString(ui.lines());

@@ -17,10 +17,16 @@ using posdb::Fixture;
 
 jet::Value day(int y, int m, int d) { return jet::Value::date(jet::date_serial(y, m, d)); }
 
-void movement(Fixture& f, const char* codigo, const char* concepto, jet::Value fecha, double cantidad,
-              double costo = 0, const char* usuario = "Ana") {
-  f.insert("movinv", {{"Codigo", codigo}, {"Concepto", concepto}, {"Fecha", fecha}, {"Cantidad", cantidad},
-                      {"Costo", costo}, {"Usuario", usuario}, {"Nombre", "X"}, {"Detalle", "d"}});
+void movement(Fixture& f, const char* codigo, const char* concepto, jet::Value fecha, double cantidad, double costo = 0,
+              const char* usuario = "Ana") {
+  f.insert("movinv", {{"Codigo", codigo},
+                      {"Concepto", concepto},
+                      {"Fecha", fecha},
+                      {"Cantidad", cantidad},
+                      {"Costo", costo},
+                      {"Usuario", usuario},
+                      {"Nombre", "X"},
+                      {"Detalle", "d"}});
 }
 
 class Maintenance : public testing::InventoryConsole {
@@ -119,7 +125,10 @@ TEST_F(Maintenance, PurchaseCostsTakeTheLatestPurchaseOnOrBeforeEachMovement) {
   f.insert("insumos", {{"Codigo", "1"}, {"Costo", 0.0}});
   f.insert("insumos", {{"Codigo", "2"}, {"Costo", 0.0}});
   auto compra = [&](const char* codigo, jet::Value fecha, double valor, jet::Value cantidad) {
-    f.insert("rvent", {{"Codigo", codigo}, {"Concepto", "Compras y Gastos"}, {"Fecha", fecha}, {"Valor", valor},
+    f.insert("rvent", {{"Codigo", codigo},
+                       {"Concepto", "Compras y Gastos"},
+                       {"Fecha", fecha},
+                       {"Valor", valor},
                        {"Cantidad", cantidad}});
   };
   compra("1", day(2024, 3, 2), 100, jet::Value::double_(10));   // 10 each

@@ -24,12 +24,20 @@ jet::Value day(double d = kDay) { return jet::Value::date(d); }
 
 void insumo(Fixture& f, const char* codigo, const char* nombre, int inventario, double cantidad,
             const char* categoria = "", const char* medida = "Gramo") {
-  f.insert("insumos", {{"Codigo", codigo}, {"Nombre", nombre}, {"Inventario", inventario}, {"Cantidad", cantidad},
-                       {"Costo", 1.0}, {"Categoria", categoria}, {"Medida", medida}});
+  f.insert("insumos", {{"Codigo", codigo},
+                       {"Nombre", nombre},
+                       {"Inventario", inventario},
+                       {"Cantidad", cantidad},
+                       {"Costo", 1.0},
+                       {"Categoria", categoria},
+                       {"Medida", medida}});
 }
 void venta(Fixture& f, const char* codigo, const char* nombre, double cantidad, const char* concepto = "Ventas",
            double fecha = kDay) {
-  f.insert("rvent", {{"Codigo", codigo}, {"NombreProducto", nombre}, {"Cantidad", cantidad}, {"Concepto", concepto},
+  f.insert("rvent", {{"Codigo", codigo},
+                     {"NombreProducto", nombre},
+                     {"Cantidad", cantidad},
+                     {"Concepto", concepto},
                      {"Fecha", day(fecha)}});
 }
 
@@ -62,8 +70,9 @@ class Movements : public ::testing::Test {
   }
   std::string rows() {
     std::string out;
-    auto rs = dao.Query("SELECT Codigo, Concepto, Item, Cantidad, Unidad, Detalle, Usuario FROM movinv "
-                        "ORDER BY Item, Codigo, Concepto");
+    auto rs = dao.Query(
+        "SELECT Codigo, Concepto, Item, Cantidad, Unidad, Detalle, Usuario FROM movinv "
+        "ORDER BY Item, Codigo, Concepto");
     for (; !rs->eof(); rs->move_next()) {
       for (int i = 0; i < rs->field_count(); ++i) out += (i ? "|" : "") + rs->field(i).text();
       out += "\n";
@@ -148,14 +157,20 @@ TEST_F(MovementsButtons, RebuildCancelledShowsNoCompletion) {
 // (before the working day 2024/03/07); item 2 never counted.
 void balances(Fixture& f) {
   f.insert("insumos", {{"Codigo", "1"}, {"Nombre", "Harina"}, {"Inventario", 1}, {"Cantidad", 1.0}});
-  f.insert("insumos", {{"Codigo", "2"}, {"Nombre", "Queso"}, {"Inventario", 1}, {"Cantidad", 1.0},
-                       {"UInvC", 3.0}, {"CANTKAL", 99.0}});
-  f.insert("movinv", {{"Codigo", "1"}, {"Concepto", "Inventario Inicial"}, {"Cantidad", 10.0},
+  f.insert(
+      "insumos",
+      {{"Codigo", "2"}, {"Nombre", "Queso"}, {"Inventario", 1}, {"Cantidad", 1.0}, {"UInvC", 3.0}, {"CANTKAL", 99.0}});
+  f.insert("movinv", {{"Codigo", "1"},
+                      {"Concepto", "Inventario Inicial"},
+                      {"Cantidad", 10.0},
                       {"Fecha", day(jet::date_serial(2024, 3, 1))}});
-  f.insert("movinv", {{"Codigo", "1"}, {"Concepto", "Compra"}, {"Cantidad", 5.0},
-                      {"Fecha", day(jet::date_serial(2024, 3, 5))}});
-  f.insert("COMANDAS", {{"NombreProducto", "Registro de Control"}, {"Fecha", day()}, {"Valor", 0.0},
-                        {"IdFactura", 1}, {"IdProducto", 1}});
+  f.insert("movinv",
+           {{"Codigo", "1"}, {"Concepto", "Compra"}, {"Cantidad", 5.0}, {"Fecha", day(jet::date_serial(2024, 3, 5))}});
+  f.insert("COMANDAS", {{"NombreProducto", "Registro de Control"},
+                        {"Fecha", day()},
+                        {"Valor", 0.0},
+                        {"IdFactura", 1},
+                        {"IdProducto", 1}});
 }
 
 TEST_F(MovementsButtons, BalanceCorrectionRebuildsALeftoverWorkTable) {

@@ -48,15 +48,9 @@ TEST(Convert, ToInvariantTextWritesThePoint) {
 
 TEST(Convert, ToNumber) {
   const std::vector<std::pair<Value, double>> cases = {
-      {Value::string("12"), 12},
-      {Value::string(" 1,5 "), 1.5},
-      {Value::string("150.000"), 150000},
-      {Value::string("1.234,5"), 1234.5},
-      {Value::string("-3.5"), -3.5},
-      {Value::boolean(true), -1},
-      {Value::boolean(false), 0},
-      {Value::long_(5), 5},
-      {Value::double_(2.5), 2.5},
+      {Value::string("12"), 12},          {Value::string(" 1,5 "), 1.5}, {Value::string("150.000"), 150000},
+      {Value::string("1.234,5"), 1234.5}, {Value::string("-3.5"), -3.5}, {Value::boolean(true), -1},
+      {Value::boolean(false), 0},         {Value::long_(5), 5},          {Value::double_(2.5), 2.5},
       {date_at(2024, 3, 7), 45358},
   };
   for (const auto& [v, n] : cases) EXPECT_DOUBLE_EQ(to_number(v), n) << to_text(v);
@@ -113,11 +107,14 @@ TEST(Convert, ToNumberErrorsNameTheValue) {
 }
 
 TEST(Convert, WholeNumbersRoundHalfToEven) {
-  struct Case { Value v; int64_t lng; };
+  struct Case {
+    Value v;
+    int64_t lng;
+  };
   const std::vector<Case> cases = {
-      {Value::double_(2.5), 2},   {Value::double_(3.5), 4},      {Value::double_(-2.5), -2},
-      {Value::double_(-3.5), -4}, {Value::double_(2.4999), 2},  {Value::double_(0.5), 0},
-      {Value::string("7.5"), 8},  {Value::boolean(true), -1},    {Value::long_(32767), 32767},
+      {Value::double_(2.5), 2},           {Value::double_(3.5), 4},    {Value::double_(-2.5), -2},
+      {Value::double_(-3.5), -4},         {Value::double_(2.4999), 2}, {Value::double_(0.5), 0},
+      {Value::string("7.5"), 8},          {Value::boolean(true), -1},  {Value::long_(32767), 32767},
       {Value::double_(-32768.4), -32768},
   };
   for (const Case& c : cases) {
@@ -181,7 +178,7 @@ TEST(Format, Numbers) {
       {Value::double_(12), "#,##0", "12"},
       {Value::double_(0.5), "0.00", "0,50"},
       {Value::double_(0.5), "#.00", ",50"},
-      {Value::double_(0.125), "0.00", "0,13"},     // Format rounds half away from zero
+      {Value::double_(0.125), "0.00", "0,13"},  // Format rounds half away from zero
       {Value::double_(2.675), "0.00", "2,68"},
       {Value::double_(1.5), "0.##", "1,5"},
       {Value::double_(1), "0.##", "1,"},
@@ -248,7 +245,7 @@ TEST(Format, Dates) {
       {t, "", "07/03/2024 14:05:09"},
       {date_at(2026, 12, 7, 15), "yyyymmddhh", "2026120715"},
       {date_at(2024, 3, 7, 0, 30), "hh:nn AM/PM", "12:30 AM"},
-      {Value::double_(45358), "yyyy/mm/dd", "2024/03/07"},       // a number read as a date
+      {Value::double_(45358), "yyyy/mm/dd", "2024/03/07"},        // a number read as a date
       {Value::string("07/03/2024"), "yyyy-mm-dd", "2024-03-07"},  // a date text
   };
   for (const FormatCase& c : cases)
@@ -257,7 +254,7 @@ TEST(Format, Dates) {
 
 TEST(Format, TextsNullsAndTextPatterns) {
   const std::vector<FormatCase> cases = {
-      {Value::string("abc"), "0.00", "abc"},      // neither number nor date: as is
+      {Value::string("abc"), "0.00", "abc"},  // neither number nor date: as is
       {Value::string("abc"), "dd/mm/yyyy", "abc"},
       {Value::string("12.5"), "0.00", "12,50"},
       {Value::string("1,5"), "0.0", "1,5"},

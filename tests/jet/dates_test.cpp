@@ -16,11 +16,13 @@ double at(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
 }
 
 TEST(Dates, SerialCountsDaysFrom30December1899) {
-  struct Case { int y, m, d; double serial; };
+  struct Case {
+    int y, m, d;
+    double serial;
+  };
   const std::vector<Case> cases = {
-      {1899, 12, 30, 0},     {1899, 12, 31, 1},     {1900, 1, 1, 2},     {1899, 12, 29, -1},
-      {2000, 1, 1, 36526},   {2001, 1, 1, 36892},   {2024, 3, 7, 45358}, {2024, 2, 29, 45351},
-      {100, 1, 1, -657434},  {9999, 12, 31, 2958465},
+      {1899, 12, 30, 0},   {1899, 12, 31, 1},   {1900, 1, 1, 2},      {1899, 12, 29, -1},   {2000, 1, 1, 36526},
+      {2001, 1, 1, 36892}, {2024, 3, 7, 45358}, {2024, 2, 29, 45351}, {100, 1, 1, -657434}, {9999, 12, 31, 2958465},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(date_serial(c.y, c.m, c.d), c.serial) << c.y << "-" << c.m << "-" << c.d;
@@ -32,7 +34,10 @@ TEST(Dates, SerialCountsDaysFrom30December1899) {
 }
 
 TEST(Dates, RollingSerialCarriesMonthsAndDays) {
-  struct Case { int y, m, d; double expected; };
+  struct Case {
+    int y, m, d;
+    double expected;
+  };
   const std::vector<Case> cases = {
       {2024, 13, 1, date_serial(2025, 1, 1)},   {2024, 3, 0, date_serial(2024, 2, 29)},
       {2024, 0, 1, date_serial(2023, 12, 1)},   {2024, -11, 1, date_serial(2023, 1, 1)},
@@ -44,13 +49,16 @@ TEST(Dates, RollingSerialCarriesMonthsAndDays) {
 }
 
 TEST(Dates, PartsOfTimesIncludingNegativeDates) {
-  struct Case { double date; DateParts parts; };
+  struct Case {
+    double date;
+    DateParts parts;
+  };
   const std::vector<Case> cases = {
       {0.5, {1899, 12, 30, 12, 0, 0}},
-      {-1.25, {1899, 12, 29, 6, 0, 0}},           // the fraction is still the time
+      {-1.25, {1899, 12, 29, 6, 0, 0}},  // the fraction is still the time
       {-0.25, {1899, 12, 30, 6, 0, 0}},
       {at(2024, 3, 7, 14, 5, 9), {2024, 3, 7, 14, 5, 9}},
-      {45358.999999999, {2024, 3, 8, 0, 0, 0}},   // rounds to the next midnight
+      {45358.999999999, {2024, 3, 8, 0, 0, 0}},  // rounds to the next midnight
       {at(2024, 12, 31, 23, 59, 59), {2024, 12, 31, 23, 59, 59}},
   };
   for (const Case& c : cases) {
@@ -65,11 +73,14 @@ TEST(Dates, PartsOfTimesIncludingNegativeDates) {
 }
 
 TEST(Dates, ValidDates) {
-  struct Case { int y, m, d; bool valid; };
+  struct Case {
+    int y, m, d;
+    bool valid;
+  };
   const std::vector<Case> cases = {
-      {2024, 2, 29, true}, {2023, 2, 29, false}, {1900, 2, 29, false}, {2000, 2, 29, true},
-      {2024, 4, 31, false}, {2024, 13, 1, false}, {2024, 0, 1, false}, {2024, 1, 0, false},
-      {99, 1, 1, false},   {100, 1, 1, true},    {9999, 12, 31, true}, {10000, 1, 1, false},
+      {2024, 2, 29, true},  {2023, 2, 29, false}, {1900, 2, 29, false}, {2000, 2, 29, true},
+      {2024, 4, 31, false}, {2024, 13, 1, false}, {2024, 0, 1, false},  {2024, 1, 0, false},
+      {99, 1, 1, false},    {100, 1, 1, true},    {9999, 12, 31, true}, {10000, 1, 1, false},
   };
   for (const Case& c : cases) EXPECT_EQ(valid_date(c.y, c.m, c.d), c.valid) << c.y << "-" << c.m << "-" << c.d;
 }
@@ -157,7 +168,10 @@ TEST(Dates, LiteralsAreYearFirstMonthFirstOrDayFirstAfter12) {
 }
 
 TEST(Dates, TextForms) {
-  struct Case { double date; std::string text, ymd; };
+  struct Case {
+    double date;
+    std::string text, ymd;
+  };
   const std::vector<Case> cases = {
       {date_serial(2024, 3, 7), "07/03/2024", "2024/03/07"},
       {date_serial(2025, 12, 31), "31/12/2025", "2025/12/31"},
@@ -177,7 +191,11 @@ TEST(Dates, TextForms) {
 // Access dates run from 1 January 100: before 30 December 1899 the day is
 // negative and the time still counts from the day's own midnight.
 TEST(Dates, DatesBefore1900) {
-  struct Case { std::string text; double date; std::string shown; };
+  struct Case {
+    std::string text;
+    double date;
+    std::string shown;
+  };
   const std::vector<Case> cases = {
       {"01/01/100", -657434, "01/01/0100"},
       {"0100/01/01", -657434, "01/01/0100"},

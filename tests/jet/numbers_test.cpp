@@ -74,7 +74,7 @@ TEST(Numbers, ParseNumberReadsTheShopsFormat) {
       {"0,75", 0.75},
       {"-1,5", -1.5},
       {"1,5", 1.5},
-      {"2500.5", 2500.5},      // a single '.' that is not followed by three digits is the decimal mark
+      {"2500.5", 2500.5},  // a single '.' that is not followed by three digits is the decimal mark
       {"2500,5", 2500.5},
       {"0.750", 0.75},         // "0" cannot open a group
       {"1234.567", 1234.567},  // neither can four digits
@@ -137,8 +137,8 @@ TEST(Numbers, ParseNumberReadsTheShopsFormat) {
 
 TEST(Numbers, InvariantReaderHasOnlyTheDecimalPoint) {
   const std::vector<std::pair<std::string, std::optional<double>>> cases = {
-      {"0.75", 0.75},     {"150.000", 150.0},         {"-2500.5", -2500.5}, {"1.5E-2", 0.015},
-      {" 12 ", 12.0},     {"0,75", std::nullopt},     {"1.2.3", std::nullopt}, {"1e309", std::nullopt},
+      {"0.75", 0.75},     {"150.000", 150.0},     {"-2500.5", -2500.5},    {"1.5E-2", 0.015},
+      {" 12 ", 12.0},     {"0,75", std::nullopt}, {"1.2.3", std::nullopt}, {"1e309", std::nullopt},
       {"", std::nullopt}, {"nan", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
@@ -152,8 +152,8 @@ TEST(Numbers, InvariantReaderHasOnlyTheDecimalPoint) {
 
 // What the engine writes reads back as the same number.
 TEST(Numbers, WrittenNumbersReadBackExactly) {
-  const double values[] = {0.75,  -1.5,        1234.5, 150000, 2500.5,  1.0 / 3, 123456789.125,
-                           1e-7,  -2.5e20,     1e15,   0.1 + 0.2, 45358.5, 999.999, 1000.001};
+  const double values[] = {0.75, -1.5,    1234.5, 150000,    2500.5,  1.0 / 3, 123456789.125,
+                           1e-7, -2.5e20, 1e15,   0.1 + 0.2, 45358.5, 999.999, 1000.001};
   for (double d : values) {
     auto back = parse_number(number_text(d));
     ASSERT_TRUE(back.has_value()) << number_text(d);
@@ -196,7 +196,7 @@ TEST(Numbers, RoundingTreatsDecimalTextAsTheTruth) {
       {2.6, 0, 3, 3},
       {-0.4, 0, 0, 0},
       {2.345, 2, 2.34, 2.35},
-      {2.675, 2, 2.68, 2.68},   // stored just below 2.675, read as 2.675
+      {2.675, 2, 2.68, 2.68},  // stored just below 2.675, read as 2.675
       {0.125, 2, 0.12, 0.13},
       {0.135, 2, 0.14, 0.14},
       {1.005, 2, 1.0, 1.01},

@@ -23,17 +23,23 @@ TEST(Text, FoldUpperCasesAndStripsAccents) {
       {"Æble Œuvre", "AEBLE OEUVRE"},
       {"Łódź Šťastný Ľubomír", "LODZ STASTNY LUBOMIR"},
       {"ÿŸ", "YY"},
-      {"x×y÷z", "X×Y÷Z"},          // the signs are not letters
-      {"αβγ", "ΑΒΓ"},              // other scripts are only upper-cased
+      {"x×y÷z", "X×Y÷Z"},  // the signs are not letters
+      {"αβγ", "ΑΒΓ"},      // other scripts are only upper-cased
       {"abc123_%", "ABC123_%"},
       {"", ""},
-      {std::string("a\xFF" "b"), std::string("A\xFF" "B")},  // invalid bytes kept
+      {std::string("a\xFF"
+                   "b"),
+       std::string("A\xFF"
+                   "B")},  // invalid bytes kept
   };
   for (const auto& [text, folded] : cases) EXPECT_EQ(fold(text), folded) << text;
 }
 
 TEST(Text, CompareIgnoresCaseAndAccents) {
-  struct Case { std::string a, b; int expected; };
+  struct Case {
+    std::string a, b;
+    int expected;
+  };
   const std::vector<Case> cases = {
       {"abc", "ABC", 0},
       {"abc", "abd", -1},
@@ -53,7 +59,7 @@ TEST(Text, CompareIgnoresCaseAndAccents) {
       {"é", "f", -1},
       {"zeta", "Émile", 1},
       {"a_b", "A_B", 0},
-      {"[", "a", 1},   // byte order of the folded texts: '[' (0x5B) after 'A' (0x41)
+      {"[", "a", 1},  // byte order of the folded texts: '[' (0x5B) after 'A' (0x41)
   };
   for (const Case& c : cases) {
     EXPECT_EQ(sign(compare_text(c.a, c.b)), c.expected) << c.a << " vs " << c.b;
@@ -63,7 +69,10 @@ TEST(Text, CompareIgnoresCaseAndAccents) {
 }
 
 TEST(Text, Like) {
-  struct Case { std::string text, pattern; bool match; };
+  struct Case {
+    std::string text, pattern;
+    bool match;
+  };
   const std::vector<Case> cases = {
       {"abc", "abc", true},
       {"abc", "ABC", true},
@@ -95,12 +104,12 @@ TEST(Text, Like) {
       {"a-b", "a[-]b", true},
       {"a5", "a[0-9]", true},
       {"ab", "a[0-9]", false},
-      {"[abc", "[abc", true},          // an unclosed bracket is an ordinary character
-      {"ab", "a[]b", true},            // "[]" matches nothing
+      {"[abc", "[abc", true},  // an unclosed bracket is an ordinary character
+      {"ab", "a[]b", true},    // "[]" matches nothing
       {"mississippi", "%iss%ipp%", true},
       {"mississippi", "m%s%s%z", false},
       {"aaa", "%a%a%a%a", false},
-      {"ñ", "_", true},                // one character, not one byte
+      {"ñ", "_", true},  // one character, not one byte
       {"Ñandú", "[m-o]and_", true},
   };
   for (const Case& c : cases) EXPECT_EQ(like(c.text, c.pattern), c.match) << c.text << " LIKE " << c.pattern;
@@ -120,7 +129,9 @@ TEST(Text, LikeDoesNotBacktrackExponentially) {
 }
 
 TEST(Text, UpperAndLowerKeepAccents) {
-  struct Case { std::string text, up, low; };
+  struct Case {
+    std::string text, up, low;
+  };
   const std::vector<Case> cases = {
       {"Café Crème", "CAFÉ CRÈME", "café crème"},
       {"ñandú", "ÑANDÚ", "ñandú"},
@@ -144,7 +155,11 @@ TEST(Text, LengthAndSubstringCountCharacters) {
   EXPECT_EQ(char_length("abc"), 3u);
   EXPECT_EQ(char_length("año"), 3u);
   EXPECT_EQ(char_length("€uro"), 4u);
-  struct Case { std::string text; size_t start, count; std::string expected; };
+  struct Case {
+    std::string text;
+    size_t start, count;
+    std::string expected;
+  };
   const std::vector<Case> cases = {
       {"ABCDEF", 1, 3, "BCD"},
       {"ABCDEF", 0, std::string::npos, "ABCDEF"},

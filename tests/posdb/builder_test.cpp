@@ -28,8 +28,8 @@ TEST(Builder, FileNamesEndingInAccdbAreEncryptedInAnyLetterCase) {
     bool encrypted;
   };
   const Case cases[] = {
-      {"a.accdb", true}, {"b.ACCDB", true}, {"c.Accdb", true}, {"d.mdb", false}, {"e.MDB", false}, {"accdb", true},
-      {"f.accdb.bak", false}, {"g.db", false},
+      {"a.accdb", true}, {"b.ACCDB", true}, {"c.Accdb", true},      {"d.mdb", false},
+      {"e.MDB", false},  {"accdb", true},   {"f.accdb.bak", false}, {"g.db", false},
   };
   Fixture folder;
   for (const Case& c : cases) {

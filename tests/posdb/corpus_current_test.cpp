@@ -24,8 +24,7 @@ using engine::testing::CorpusEntry;
 // Statements that fail because of a fault of the engine, not of the
 // statement or the database; each is described in the engine's issue list.
 // They are run and reported, but not held against the database.
-const std::set<std::string> kKnownEngineIssues = {
-};
+const std::set<std::string> kKnownEngineIssues = {};
 
 // What a unit needs beyond the demo database, made with the console's own
 // statements. The movements block of the duplicate removal rebuilds the work

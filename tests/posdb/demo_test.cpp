@@ -202,7 +202,8 @@ TEST_F(Demo, SummarySalesEqualTheLedgerSalesEveryDay) {
 std::vector<std::string> rebuilt_rows(Fixture& fx, const std::string& day, const std::string& also = "") {
   engine::ResultSet rs = fx.db().query(
       "SELECT Concepto, NombreProducto, Cantidad, Valor, Item, SubTotal, Codigo, Hora FROM rvent "
-      "WHERE Fecha = #" + day + "# AND Item IN (1, 2, 47, 49, 200) AND Concepto <> 'Ocupacion'" + also);
+      "WHERE Fecha = #" +
+      day + "# AND Item IN (1, 2, 47, 49, 200) AND Concepto <> 'Ocupacion'" + also);
   std::vector<std::string> out;
   for (const auto& r : rs.rows) {
     std::string line;
@@ -263,16 +264,15 @@ TEST_F(Demo, TheDayRebuildReproducesTheSummaryOfEachDay) {
 TEST_F(Demo, SettingsTheConsoleReadsAreThere) {
   const char* const names[] = {
       "Mostrar aviso de no conexion", "Numeracion Server", "Anula facturas", "Bloquear Remision Remota",
-      "Cantidad Bascula", "Fecha Pago Credito Ventas", "Consulta Web", "Comanda Tablet",
-      "Numeracion Cuentas Abiertas", "Vale Promocion", "Numero Devolucion", "Factura Documento 1",
-      "Nombre Sincronizador", "Direccion TeamViewer", "Direccion Wamp", "Clave", "Codigo Sucursales y Agencias",
-      "Nombre Sucursales y Agencias", "PrefijoFE", "Factura Inicial FE", "Factura Final FE", "Regimen",
+      "Cantidad Bascula", "Fecha Pago Credito Ventas", "Consulta Web", "Comanda Tablet", "Numeracion Cuentas Abiertas",
+      "Vale Promocion", "Numero Devolucion", "Factura Documento 1", "Nombre Sincronizador", "Direccion TeamViewer",
+      "Direccion Wamp", "Clave", "Codigo Sucursales y Agencias", "Nombre Sucursales y Agencias", "PrefijoFE",
+      "Factura Inicial FE", "Factura Final FE", "Regimen",
       // The rows of the configuration reset.
       "Actividad Economica", "Apellido 1 Representante Legal", "Apellido 2 Representante Legal",
-      "Cedula Exp Representante Legal", "Cedula Representante Legal", "Direccion", "Factura Final",
-      "Factura Inicinal", "Factura Prefijo", "Nombre Establecimiento", "Nombre Representante Legal",
-      "Pie de Factura", "Resolucion Dian Facturacion", "Resolucion Dian Fecha", "Sucursal", "Telefono 1",
-      "Telefono 2"};
+      "Cedula Exp Representante Legal", "Cedula Representante Legal", "Direccion", "Factura Final", "Factura Inicinal",
+      "Factura Prefijo", "Nombre Establecimiento", "Nombre Representante Legal", "Pie de Factura",
+      "Resolucion Dian Facturacion", "Resolucion Dian Fecha", "Sucursal", "Telefono 1", "Telefono 2"};
   for (const char* name : names)
     EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = '") + name + "'"), 1) << name;
   EXPECT_EQ(text(f().scalar("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Regimen'")), "Comun");
@@ -299,8 +299,10 @@ TEST_F(Demo, ModulesProfilesAndUsers) {
   // not there, so that the console can create it.
   for (int id : {5, 7, 9})
     EXPECT_EQ(count("SELECT COUNT(*) FROM PW AS u INNER JOIN terceros AS t ON t.IdTercero = u.IDTERCERO "
-                    "WHERE u.IDTERCERO = " + std::to_string(id)),
-              1) << id;
+                    "WHERE u.IDTERCERO = " +
+                    std::to_string(id)),
+              1)
+        << id;
   EXPECT_EQ(count("SELECT COUNT(*) FROM terceros WHERE IdTercero = 2"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM PW WHERE IDTERCERO = 2"), 0);
   // Third parties registered twice, for the duplicate removal.
@@ -333,10 +335,10 @@ TEST(DemoData, IsTheSameForTheSameSeedAndDiffersForAnother) {
     o.today = jet::date_serial(2025, 6, 2);
     Fixture fx(o);
     std::string out;
-    for (const char* sql : {"SELECT COUNT(*) FROM congen", "SELECT SUM(Valor) FROM congen",
-                            "SELECT SUM(Cantidad * Valor) FROM rvent", "SELECT COUNT(*) FROM movinv",
-                            "SELECT SUM(Cantidad) FROM movinv", "SELECT MAX(Nombre) FROM terceros",
-                            "SELECT SUM(Hora) FROM congen"})
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM congen", "SELECT SUM(Valor) FROM congen", "SELECT SUM(Cantidad * Valor) FROM rvent",
+          "SELECT COUNT(*) FROM movinv", "SELECT SUM(Cantidad) FROM movinv", "SELECT MAX(Nombre) FROM terceros",
+          "SELECT SUM(Hora) FROM congen"})
       out += text(fx.scalar(sql)) + ";";
     return out;
   };

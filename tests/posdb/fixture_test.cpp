@@ -13,8 +13,13 @@ namespace {
 
 TEST(Fixture, InsertsRowsByColumnNameAndReadsScalars) {
   Fixture f;
-  f.insert("congen", {{"Concepto", "Ventas"}, {"Valor", 10800}, {"IdFactura", "101"}, {"BImp", "10000"},
-                      {"ImpVr", 800.0}, {"ok", true}, {"Fecha", jet::Value::date(45358)}});
+  f.insert("congen", {{"Concepto", "Ventas"},
+                      {"Valor", 10800},
+                      {"IdFactura", "101"},
+                      {"BImp", "10000"},
+                      {"ImpVr", 800.0},
+                      {"ok", true},
+                      {"Fecha", jet::Value::date(45358)}});
   f.insert("congen", {{"Concepto", "Caja Recibido"}, {"Valor", 10800}, {"IdFactura", "101"}});
   EXPECT_EQ(f.scalar("SELECT COUNT(*) FROM congen").number(), 2);
   jet::Value sales = f.scalar("SELECT SUM(Valor) FROM congen WHERE Concepto = ?", {jet::Value::string("Ventas")});

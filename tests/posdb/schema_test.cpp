@@ -73,40 +73,39 @@ std::vector<std::string> without(std::vector<std::string> v, const std::set<std:
 
 // Column lists exactly as the statements write them.
 const std::vector<std::string> kTercerosDedupColumns = {
-    "IdTercero", "IdDocumento", "Nombre",   "Representante", "TipoDocumento", "Persona",
-    "GranContribuyente", "Autorretenedor", "Regimen", "Direccion", "Ciudad", "Telefono1",
-    "Telefono2", "Mail",       "Sangre",   "Comentarios",   "FNacimiento",   "FIngreso",
-    "FRetiro",   "Proveedor",  "Cliente",  "Empleado",      "Socio",         "Otro",
-    "SyA",       "IdCliente",  "Actividad", "Retefuente",   "sReteICA",      "nReteICA",
-    "Cupo"};
+    "IdTercero",      "IdDocumento", "Nombre",      "Representante", "TipoDocumento", "Persona",   "GranContribuyente",
+    "Autorretenedor", "Regimen",     "Direccion",   "Ciudad",        "Telefono1",     "Telefono2", "Mail",
+    "Sangre",         "Comentarios", "FNacimiento", "FIngreso",      "FRetiro",       "Proveedor", "Cliente",
+    "Empleado",       "Socio",       "Otro",        "SyA",           "IdCliente",     "Actividad", "Retefuente",
+    "sReteICA",       "nReteICA",    "Cupo"};
 
 const std::vector<std::string> kLedgerUploadColumns = {
-    "IdComanda", "IdMesa",  "NombreProducto", "Cantidad", "Valor",  "Fecha",    "Hora",
-    "Mesero",    "Especie", "Estado",         "IdFactura", "Concepto", "ok",     "idproducto",
-    "detalle",   "detalle1", "Detalle2",      "Imp",      "TDC",    "TDM",      "CodigoAB",
-    "Impx",      "BImp",    "ImpVr",          "Tercero",  "Usuario", "CodigoC", "CantidadRegistro",
+    "IdComanda",      "IdMesa",    "NombreProducto", "Cantidad",  "Valor",    "Fecha",   "Hora",
+    "Mesero",         "Especie",   "Estado",         "IdFactura", "Concepto", "ok",      "idproducto",
+    "detalle",        "detalle1",  "Detalle2",       "Imp",       "TDC",      "TDM",     "CodigoAB",
+    "Impx",           "BImp",      "ImpVr",          "Tercero",   "Usuario",  "CodigoC", "CantidadRegistro",
     "MedidaRegistro", "Documento", "Referido"};
 
 const std::vector<std::string> kOrderHistoryUploadColumns = {
-    "IdComanda", "IdMesa",   "NombreProducto", "CodigoAB", "Cantidad", "Valor",  "Fecha",
-    "Hora",      "Mesero",   "Nick",           "Especie",  "Estado",   "IdFactura", "Concepto",
-    "ok",        "despCoc",  "desp",           "idproducto", "Detalle", "Detalle1", "Detalle2",
-    "Tdc",       "Tdm",      "Negocio",        "Tin",      "ImprCoc",  "ImprM",  "Impx",
-    "BImp",      "ImpVr",    "Tercero",        "CodigoC",  "idComandServer", "EstadoServer",
-    "Documento", "Referido", "Puesto",         "listaPrecio", "caja",  "ClienteNombre",
-    "ClienteTelefono", "ClienteDireccion", "ClienteEmail"};
+    "IdComanda",   "IdMesa",  "NombreProducto", "CodigoAB",   "Cantidad",       "Valor",           "Fecha",
+    "Hora",        "Mesero",  "Nick",           "Especie",    "Estado",         "IdFactura",       "Concepto",
+    "ok",          "despCoc", "desp",           "idproducto", "Detalle",        "Detalle1",        "Detalle2",
+    "Tdc",         "Tdm",     "Negocio",        "Tin",        "ImprCoc",        "ImprM",           "Impx",
+    "BImp",        "ImpVr",   "Tercero",        "CodigoC",    "idComandServer", "EstadoServer",    "Documento",
+    "Referido",    "Puesto",  "listaPrecio",    "caja",       "ClienteNombre",  "ClienteTelefono", "ClienteDireccion",
+    "ClienteEmail"};
 
 const std::vector<std::string> kSummaryUploadColumns = {
-    "Id",     "Concepto", "NombreProducto", "Cantidad", "Valor", "Hora",      "Fecha",    "Item",
-    "Costo",  "SubTotal", "Codigo",         "Tercero",  "CostoP", "CostoPePs", "Categoria", "Area"};
+    "Id",    "Concepto", "NombreProducto", "Cantidad", "Valor",  "Hora",      "Fecha",     "Item",
+    "Costo", "SubTotal", "Codigo",         "Tercero",  "CostoP", "CostoPePs", "Categoria", "Area"};
 
 const std::vector<std::string> kMovementColumns = {
-    "Codigo",  "Nombre", "Concepto", "Item",       "Hora",       "Fecha",     "Cantidad", "Detalle", "Usuario",
+    "Codigo",  "Nombre", "Concepto", "Item",        "Hora",       "Fecha",     "Cantidad", "Detalle", "Usuario",
     "Control", "Costo",  "Unidad",   "Antecedente", "Confirmado", "idtercero", "SyA",      "NumeroRR"};
 
-const std::vector<std::string> kUserInsertColumns = {
-    "IDTERCERO", "IDEMPLEADO", "NOMBRE", "PW",   "DOCUMENTO", "NICK",      "ACCESO",
-    "LABOR",     "LUGAR",      "FECHA",  "BASE", "ACTUALIZA", "DIRECCION", "TELEFONO"};
+const std::vector<std::string> kUserInsertColumns = {"IDTERCERO", "IDEMPLEADO", "NOMBRE",    "PW",      "DOCUMENTO",
+                                                     "NICK",      "ACCESO",     "LABOR",     "LUGAR",   "FECHA",
+                                                     "BASE",      "ACTUALIZA",  "DIRECCION", "TELEFONO"};
 
 // ---------------------------------------------------------------------------
 // Well-formedness, in both shapes.
@@ -186,29 +185,25 @@ TEST_P(EachShape, IndexNamesFollowTableAndColumns) {
 // Tables the console reads or writes that exist before and after the upgrade.
 const std::vector<std::string> kTablesInBothShapes = {
     // The import copies these (Promociones aside, which the upgrade creates).
-    "CONGEN", "RVENT", "MOVINV", "XX0100", "INSUMOS", "PREPARACIONES", "PRODUCTOS", "RZS", "TERCEROS",
-    "PW", "CXPG", "Comandas", "ComanCyG", "zonas", "mesas", "Accesos", "Funciones", "Acceso-Funcion",
-    "PreferenciasX", "Reservas", "SucYAgen", "konta", "Correcciones", "MOViNVhOY", "Program",
-    "Comunicaciones", "MovInv2",
+    "CONGEN", "RVENT", "MOVINV", "XX0100", "INSUMOS", "PREPARACIONES", "PRODUCTOS", "RZS", "TERCEROS", "PW", "CXPG",
+    "Comandas", "ComanCyG", "zonas", "mesas", "Accesos", "Funciones", "Acceso-Funcion", "PreferenciasX", "Reservas",
+    "SucYAgen", "konta", "Correcciones", "MOViNVhOY", "Program", "Comunicaciones", "MovInv2",
     // Named by other operations.
     "rvMes", "INVENTAR", "INGREDIENTES", "ENTREFECTIVO", "PuAB", "Acompanamientos"};
 
-const std::vector<std::string> kTablesTheUpgradeCreates = {
-    "cotizaciones", "calificacion", "Promociones", "AuxAbonosReservas", "ComandaHistorica", "OrdenCompra"};
+const std::vector<std::string> kTablesTheUpgradeCreates = {"cotizaciones",      "calificacion",     "Promociones",
+                                                           "AuxAbonosReservas", "ComandaHistorica", "OrdenCompra"};
 
 // Work tables made and dropped inside one operation, and the optional
 // hardware-store table.
-const std::vector<std::string> kTablesInNeitherShape = {"AUX",    "nTerceros", "nRvent",
-                                                        "nMovInv", "rMovInv",  "marfil"};
+const std::vector<std::string> kTablesInNeitherShape = {"AUX", "nTerceros", "nRvent", "nMovInv", "rMovInv", "marfil"};
 
 TEST_P(EachShape, HoldsTheTablesTheConsoleTouches) {
   for (const std::string& name : kTablesInBothShapes) EXPECT_NE(find_table(GetParam(), name), nullptr) << name;
   for (const std::string& name : kTablesInNeitherShape) EXPECT_EQ(find_table(GetParam(), name), nullptr) << name;
 }
 
-TEST_P(EachShape, ReferencesStayValid) {
-  EXPECT_EQ(&tables(GetParam()), &tables(GetParam()));
-}
+TEST_P(EachShape, ReferencesStayValid) { EXPECT_EQ(&tables(GetParam()), &tables(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EachShape, ::testing::Values(Shape::Old, Shape::Current),
                          [](const ::testing::TestParamInfo<Shape>& info) {
@@ -243,8 +238,8 @@ std::vector<ReadColumns> read_columns() {
   return {
       {"congen", without(kLedgerUploadColumns, {"Documento", "Referido"}), {"Documento", "Referido", "listaprecio"}},
       {"rvent",
-       {"ID", "Concepto", "NombreProducto", "Cantidad", "Valor", "Hora", "Fecha", "Item", "Costo", "SubTotal",
-        "Codigo", "Tercero", "CostoP", "CostoPePs", "CodigoC"},
+       {"ID", "Concepto", "NombreProducto", "Cantidad", "Valor", "Hora", "Fecha", "Item", "Costo", "SubTotal", "Codigo",
+        "Tercero", "CostoP", "CostoPePs", "CodigoC"},
        {"Categoria", "Area", "caja"}},
       {"rvMes", {"NombreProducto", "CodigoC"}, {}},
       {"comandas",
@@ -252,17 +247,18 @@ std::vector<ReadColumns> read_columns() {
         "Cantidad", "CodigoAB", "BImp", "ImpVr", "Especie", "Tercero"},
        {"Documento", "ClienteNombre", "ClienteTelefono", "ClienteEmail", "ClienteDireccion", "numeracion"}},
       {"comancyg",
-       {"IdComanda", "IdFactura", "Fecha", "NombreProducto", "Especie", "Valor", "Concepto", "CodigoC", "imp",
-        "ImpVr"},
+       {"IdComanda", "IdFactura", "Fecha", "NombreProducto", "Especie", "Valor", "Concepto", "CodigoC", "imp", "ImpVr"},
        {}},
-      {"cxpg", {"IdComanda", "IdEmpleado", "idproducto", "Tercero", "Concepto", "Valor", "Fecha", "NombreProducto"}, {}},
+      {"cxpg",
+       {"IdComanda", "IdEmpleado", "idproducto", "Tercero", "Concepto", "Valor", "Fecha", "NombreProducto"},
+       {}},
       {"konta",
        {"NumeroComp", "TipoComp", "Fecha", "Codigo", "Nombre", "Tercero", "Debito", "Credito", "Concepto", "Or"},
        {"Cantidad", "CodigoAB"}},
       {"Correcciones", {"Fecha", "Concepto", "Cantidad"}, {"Detalle"}},
       {"insumos",
-       {"Codigo", "Nombre", "Tipo", "Cantidad", "Categoria", "Medida", "Inventario", "Stock", "StockMx",
-        "EsProducto", "Padre", "UInvC", "UInvF", "CostoEstimado", "Costo", "CANTKAL"},
+       {"Codigo", "Nombre", "Tipo", "Cantidad", "Categoria", "Medida", "Inventario", "Stock", "StockMx", "EsProducto",
+        "Padre", "UInvC", "UInvF", "CostoEstimado", "Costo", "CANTKAL"},
        {}},
       {"rzs", {"Producto", "IdProducto", "Tipo", "Insumo", "IdInsumo", "Cantidad", "Medida", "NombreGrupo"}, {}},
       {"productos", {"CodigoAB", "NombreProducto", "Categoria", "Negocio", "precio1"}, {"NoPropina", "Descripcion"}},
@@ -283,9 +279,10 @@ std::vector<ReadColumns> read_columns() {
       {"PuAB", {"Codigo", "Nombre"}, {"Img"}},
       {"Acompanamientos", {"NombreProducto", "Acompanamiento"}, {}},
       {"ComandaHistorica", {}, kOrderHistoryUploadColumns},
-      {"OrdenCompra", {},
-       {"id", "Codigo", "Nombre", "Referencia", "Saldo", "stockMin", "stockMax", "Compra", "Valor", "Unidad",
-        "Fecha", "Hora", "Responsable", "Documento", "inventario"}},
+      {"OrdenCompra",
+       {},
+       {"id", "Codigo", "Nombre", "Referencia", "Saldo", "stockMin", "stockMax", "Compra", "Valor", "Unidad", "Fecha",
+        "Hora", "Responsable", "Documento", "inventario"}},
   };
 }
 
@@ -397,8 +394,8 @@ TEST(Columns, ComunicacionesCampoColumns) {
 // Whole-table uploads put column i of the source into Campo<i>: every source
 // must fit the queue of its shape.
 TEST(Columns, UploadSourcesFitTheQueue) {
-  const std::vector<std::string> whole_tables = {"insumos", "productos", "rzs",      "comandas", "comancyg",
-                                                 "cxpg",    "terceros",  "program",  "reservas", "PW",
+  const std::vector<std::string> whole_tables = {"insumos", "productos", "rzs",         "comandas", "comancyg",
+                                                 "cxpg",    "terceros",  "program",     "reservas", "PW",
                                                  "movinv",  "konta",     "Correcciones"};
   for (Shape shape : {Shape::Old, Shape::Current}) {
     const TableDef* queue = find_table(shape, "comunicaciones");
@@ -495,12 +492,12 @@ TEST(Columns, DateAndCodeColumnsAreIndexed) {
     std::string table, column;
   };
   const std::vector<Case> cases = {
-      {"congen", "Fecha"},   {"congen", "IdFactura"}, {"congen", "CodigoAB"}, {"congen", "NombreProducto"},
-      {"congen", "Concepto"}, {"rvent", "Fecha"},     {"rvent", "Codigo"},    {"rvent", "NombreProducto"},
-      {"rvent", "Concepto"}, {"movinv", "Fecha"},     {"movinv", "Codigo"},   {"insumos", "Codigo"},
-      {"rzs", "IdProducto"}, {"rzs", "IdInsumo"},     {"konta", "Fecha"},     {"comandas", "NombreProducto"},
-      {"comandas", "IdFactura"}, {"XX0100", "NOMBRE"}, {"Correcciones", "Fecha"}, {"MovInv2", "Fecha"},
-      {"reservas", "fecha Reserva"}, {"program", "Fecha"}, {"cxpg", "Fecha"},  {"comancyg", "IdFactura"},
+      {"congen", "Fecha"},           {"congen", "IdFactura"}, {"congen", "CodigoAB"},    {"congen", "NombreProducto"},
+      {"congen", "Concepto"},        {"rvent", "Fecha"},      {"rvent", "Codigo"},       {"rvent", "NombreProducto"},
+      {"rvent", "Concepto"},         {"movinv", "Fecha"},     {"movinv", "Codigo"},      {"insumos", "Codigo"},
+      {"rzs", "IdProducto"},         {"rzs", "IdInsumo"},     {"konta", "Fecha"},        {"comandas", "NombreProducto"},
+      {"comandas", "IdFactura"},     {"XX0100", "NOMBRE"},    {"Correcciones", "Fecha"}, {"MovInv2", "Fecha"},
+      {"reservas", "fecha Reserva"}, {"program", "Fecha"},    {"cxpg", "Fecha"},         {"comancyg", "IdFactura"},
   };
   for (Shape shape : {Shape::Old, Shape::Current}) {
     for (const Case& c : cases) {
@@ -591,21 +588,36 @@ std::vector<Step> upgrade_steps() {
 // Tables the script creates with CREATE TABLE, columns as it writes them
 // (AUTOINCREMENT is COUNTER, FLOAT is DOUBLE, INTEGER is LONG).
 std::map<std::string, std::vector<ColumnDef>> created_tables() {
-  std::vector<ColumnDef> calificacion = {
-      {"Id", "COUNTER"},         {"Email", "VARCHAR(100)"},       {"ws", "VARCHAR(45)"},
-      {"Nombre", "VARCHAR(200)"}, {"Comentarios", "VARCHAR(250)"}, {"Fecha", "DATETIME"},
-      {"Registra", "VARCHAR(200)"}, {"idSyA", "VARCHAR(15)"}};
+  std::vector<ColumnDef> calificacion = {{"Id", "COUNTER"},
+                                         {"Email", "VARCHAR(100)"},
+                                         {"ws", "VARCHAR(45)"},
+                                         {"Nombre", "VARCHAR(200)"},
+                                         {"Comentarios", "VARCHAR(250)"},
+                                         {"Fecha", "DATETIME"},
+                                         {"Registra", "VARCHAR(200)"},
+                                         {"idSyA", "VARCHAR(15)"}};
   for (const std::string& c : numbered("Item", 1, 10)) calificacion.push_back({c, "LONG"});
   for (const std::string& c : numbered("opinion", 1, 4)) calificacion.push_back({c, "VARCHAR(250)"});
   calificacion.push_back({"idFactura", "LONG"});
   return {
       {"cotizaciones",
-       {{"IdComanda", "COUNTER"},   {"NombreProducto", "VARCHAR(200)"}, {"CodigoAB", "VARCHAR(50)"},
-        {"Cantidad", "DOUBLE"},     {"Valor", "DOUBLE"},                {"Fecha", "DATETIME"},
-        {"Hora", "VARCHAR(50)"},    {"Mesero", "VARCHAR(50)"},          {"IdFactura", "LONG"},
-        {"Descuento", "DOUBLE"},    {"Negocio", "VARCHAR(50)"},         {"Impx", "VARCHAR(50)"},
-        {"BImp", "DOUBLE"},         {"ImpVr", "DOUBLE"},                {"Documento", "VARCHAR(50)"},
-        {"Referido", "VARCHAR(50)"}, {"CodigoInterno", "VARCHAR(20)"}}},
+       {{"IdComanda", "COUNTER"},
+        {"NombreProducto", "VARCHAR(200)"},
+        {"CodigoAB", "VARCHAR(50)"},
+        {"Cantidad", "DOUBLE"},
+        {"Valor", "DOUBLE"},
+        {"Fecha", "DATETIME"},
+        {"Hora", "VARCHAR(50)"},
+        {"Mesero", "VARCHAR(50)"},
+        {"IdFactura", "LONG"},
+        {"Descuento", "DOUBLE"},
+        {"Negocio", "VARCHAR(50)"},
+        {"Impx", "VARCHAR(50)"},
+        {"BImp", "DOUBLE"},
+        {"ImpVr", "DOUBLE"},
+        {"Documento", "VARCHAR(50)"},
+        {"Referido", "VARCHAR(50)"},
+        {"CodigoInterno", "VARCHAR(20)"}}},
       {"calificacion", calificacion},
       {"Promociones",
        {{"Id", "COUNTER"},
@@ -633,7 +645,8 @@ TEST(Upgrade, EveryColumnStepAppliesToTheOldShape) {
     auto it = db.find(lower(step.table));
     ASSERT_NE(it, db.end());
     std::vector<ColumnDef>& cols = it->second.columns;
-    auto pos = std::find_if(cols.begin(), cols.end(), [&](const ColumnDef& c) { return same_name(c.name, step.column); });
+    auto pos =
+        std::find_if(cols.begin(), cols.end(), [&](const ColumnDef& c) { return same_name(c.name, step.column); });
     switch (step.op) {
       case Op::Add:
         EXPECT_EQ(pos, cols.end()) << "added column already there";
@@ -676,10 +689,11 @@ TEST(Upgrade, OrdenCompraTakesTheTypesOfMovinv) {
   ASSERT_NE(movinv, nullptr);
   ASSERT_NE(orden, nullptr);
   const std::vector<std::pair<std::string, std::string>> from = {
-      {"id", "ID"},         {"Codigo", "Codigo"},   {"Nombre", "Nombre"},       {"Saldo", "Cantidad"},
-      {"stockMin", "Cantidad"}, {"stockMax", "Cantidad"}, {"Compra", "Cantidad"}, {"Valor", "Cantidad"},
-      {"Unidad", "Unidad"}, {"Fecha", "Fecha"},     {"Hora", "Hora"},           {"Responsable", "Detalle"},
-      {"Documento", "Item"}, {"inventario", "Detalle"}};
+      {"id", "ID"},           {"Codigo", "Codigo"},     {"Nombre", "Nombre"},
+      {"Saldo", "Cantidad"},  {"stockMin", "Cantidad"}, {"stockMax", "Cantidad"},
+      {"Compra", "Cantidad"}, {"Valor", "Cantidad"},    {"Unidad", "Unidad"},
+      {"Fecha", "Fecha"},     {"Hora", "Hora"},         {"Responsable", "Detalle"},
+      {"Documento", "Item"},  {"inventario", "Detalle"}};
   for (const auto& [column, source] : from) {
     const ColumnDef* c = find_column(*orden, column);
     const ColumnDef* s = find_column(*movinv, source);
@@ -771,8 +785,8 @@ TEST(StoredQueries, ParametersAreTheOnlyBracketedNames) {
 }
 
 TEST(StoredQueries, UseOnlyPlainAccessFunctions) {
-  const std::set<std::string> allowed = {"NZ", "IIF", "CLNG", "CDBL", "CSTR", "FORMAT",
-                                         "SUM", "MAX", "MIN", "COUNT", "AVG"};
+  const std::set<std::string> allowed = {"NZ",  "IIF", "CLNG", "CDBL",  "CSTR", "FORMAT",
+                                         "SUM", "MAX", "MIN",  "COUNT", "AVG"};
   const std::regex call(R"(([A-Za-z_][A-Za-z0-9_]*)\()");
   for (const StoredQuery& q : stored_queries()) {
     for (auto it = std::sregex_iterator(q.sql.begin(), q.sql.end(), call); it != std::sregex_iterator(); ++it) {

@@ -174,9 +174,9 @@ TEST_F(UpgradeOfOldDatabase, KeepsTheData) {
   EXPECT_EQ(f.scalar("SELECT COUNT(*) FROM Funciones WHERE Activa = False").number(), 0);
   EXPECT_EQ(f.scalar("SELECT COUNT(*) FROM congen WHERE CodigoC = '620501001'").number(), 0);
   EXPECT_GT(f.scalar("SELECT COUNT(*) FROM congen WHERE CodigoC = '143010001'").number(), 0);
-  EXPECT_EQ(f.scalar("SELECT COUNT(*) FROM funciones WHERE Entidad = 'Comandas' AND Funcion = 'Hacer Devoluciones'")
-                .number(),
-            1);
+  EXPECT_EQ(
+      f.scalar("SELECT COUNT(*) FROM funciones WHERE Entidad = 'Comandas' AND Funcion = 'Hacer Devoluciones'").number(),
+      1);
   // Reservations took the document of their customer (step 72).
   EXPECT_EQ(f.scalar("SELECT COUNT(*) FROM reservas AS r INNER JOIN terceros AS t ON t.IdTercero = r.idTercero "
                      "WHERE r.Documento <> t.IdDocumento OR r.Documento IS NULL")

@@ -86,10 +86,12 @@ TEST(WindowLongOperation, TheButtonShowsTheStepAndOtherClicksAreDropped) {
   model.set_handler("Command17", [&](Inicio&) { other_ran = true; });
   std::vector<QString> shown;
   model.set_handler("Command11", [&](Inicio& m) {
-    m.run_steps("Command11", "Procesando...", 2, [](int i) { return "día " + std::to_string(i + 1); }, [&](int) {
-      shown.push_back(button->text());
-      QTest::mouseClick(other, Qt::LeftButton);  // the technician presses another button meanwhile
-    });
+    m.run_steps(
+        "Command11", "Procesando...", 2, [](int i) { return "día " + std::to_string(i + 1); },
+        [&](int) {
+          shown.push_back(button->text());
+          QTest::mouseClick(other, Qt::LeftButton);  // the technician presses another button meanwhile
+        });
   });
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(shown, (std::vector<QString>{"Procesando... día 1", "Procesando... día 2"}));

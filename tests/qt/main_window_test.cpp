@@ -103,9 +103,7 @@ TEST_F(WindowTest, EveryControlOfTheTableIsOnItsPageWithItsTexts) {
       case ControlKind::Frame: EXPECT_EQ(static_cast<QGroupBox*>(w)->title().toStdString(), def.caption); break;
       case ControlKind::Tabs: EXPECT_EQ(static_cast<QTabWidget*>(w)->tabText(0).toStdString(), def.caption); break;
       case ControlKind::Label: EXPECT_EQ(static_cast<QLabel*>(w)->text().toStdString(), def.caption); break;
-      case ControlKind::TextField:
-        EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(), def.initial_text);
-        break;
+      case ControlKind::TextField: EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(), def.initial_text); break;
       default: break;
     }
     // The label beside a field (or a button) names it.

@@ -82,7 +82,9 @@ TEST_F(Import, EveryListedTableTakesTheSourcesRowsAfterABackupWithTheOldRows) {
   // Row by row, not only by count: the ledger's values are the source's.
   EXPECT_EQ(here->scalar("SELECT SUM(Valor) FROM congen").number(),
             engine::Database::open(source->path(), engine::kDatabasePassword)
-                ->query("SELECT SUM(Valor) FROM congen").rows[0][0].number());
+                ->query("SELECT SUM(Valor) FROM congen")
+                .rows[0][0]
+                .number());
   here->close();
   ASSERT_EQ(backups().size(), 1u);
   EXPECT_EQ(backups()[0], here->folder() + "/Copia de seguridad 1503202312000000.accdb");
@@ -159,8 +161,9 @@ TEST_F(Import, AnUpgradedOlderDatabaseIsImportedColumnByName) {
   for (const std::string& sql : SchemaUpgrade::area_category_statements()) statements.push_back(sql);
   for (const std::string& sql : SchemaUpgrade::general_script()) statements.push_back(sql);
   for (const std::string& sql : statements) upgraded.db().execute(sql);
-  const std::string comandas = "SELECT SUM(Valor), SUM(Cantidad), MIN(NombreProducto), MAX(Mesero), COUNT(Tercero) "
-                               "FROM Comandas";
+  const std::string comandas =
+      "SELECT SUM(Valor), SUM(Cantidad), MIN(NombreProducto), MAX(Mesero), COUNT(Tercero) "
+      "FROM Comandas";
   const auto expected = upgraded.db().query(comandas).rows.at(0);
   upgraded.close();
 

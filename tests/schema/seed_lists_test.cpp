@@ -31,9 +31,14 @@ TEST(ExpenseList, EveryItemIsTheListedRowWithItsDateAsADay) {
 
 TEST(ReturnInvoice, OnlyAWholeNumberNamesAnInvoice) {
   const std::pair<data::Variant, std::optional<int32_t>> cases[] = {
-      {data::Variant(" 101"), 101}, {data::Variant(" 0"), 0},         {data::Variant(""), std::nullopt},
-      {data::Variant(" "), std::nullopt}, {data::Variant(" 12a"), std::nullopt}, {data::Variant(" 1,5"), std::nullopt},
-      {data::Variant(" 99999999999"), std::nullopt}, {data::Variant::null(), std::nullopt},
+      {data::Variant(" 101"), 101},
+      {data::Variant(" 0"), 0},
+      {data::Variant(""), std::nullopt},
+      {data::Variant(" "), std::nullopt},
+      {data::Variant(" 12a"), std::nullopt},
+      {data::Variant(" 1,5"), std::nullopt},
+      {data::Variant(" 99999999999"), std::nullopt},
+      {data::Variant::null(), std::nullopt},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(SeedLists::invoice_number(text), expected) << text.text();
 }
@@ -79,9 +84,16 @@ TEST_F(SeedListsOnDemo, TheExpenseListHas37RowsWithRealDatesTwice) {
 
 TEST_F(SeedListsOnDemo, AReturnLineIsWrittenWithTheQuotedWaiterAndTheFractionalQuantityAndBadTextsAreSkipped) {
   auto line = [&](const char* concepto, const char* detalle, double cantidad, double valor, const char* mesero) {
-    f->insert("congen", {{"IdFactura", 987654}, {"NombreProducto", "Pan Kaveron"}, {"Cantidad", cantidad},
-                         {"Valor", valor}, {"BImp", valor}, {"ImpVr", 0.0}, {"Concepto", concepto},
-                         {"detalle", detalle}, {"Mesero", mesero}, {"Fecha", jet::Value::date(45000)}});
+    f->insert("congen", {{"IdFactura", 987654},
+                         {"NombreProducto", "Pan Kaveron"},
+                         {"Cantidad", cantidad},
+                         {"Valor", valor},
+                         {"BImp", valor},
+                         {"ImpVr", 0.0},
+                         {"Concepto", concepto},
+                         {"detalle", detalle},
+                         {"Mesero", mesero},
+                         {"Fecha", jet::Value::date(45000)}});
   };
   line("Ventas", "", 4, 8000, "MESERO1");
   line("Devolucion Mercancia", "Devolucion Factura No 987654", 0.5, 1000, "O'Neil");

@@ -79,12 +79,12 @@ class GeneralUpgrade : public testing::SchemaConsole {
   // Figures that a re-run must not change.
   std::map<std::string, double> data_figures() {
     std::map<std::string, double> out;
-    for (const char* sql : {
-             "SELECT COUNT(*) FROM congen", "SELECT SUM(Valor) FROM congen", "SELECT COUNT(*) FROM comandas",
-             "SELECT SUM(Cantidad) FROM comandas", "SELECT COUNT(*) FROM comandas WHERE Documento IS NOT NULL",
-             "SELECT COUNT(*) FROM rvent", "SELECT SUM(Valor) FROM rvent", "SELECT COUNT(*) FROM terceros",
-             "SELECT COUNT(*) FROM reservas WHERE Documento IS NOT NULL", "SELECT COUNT(*) FROM insumos",
-             "SELECT COUNT(*) FROM ComandaHistorica", "SELECT COUNT(*) FROM comunicaciones"})
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM congen", "SELECT SUM(Valor) FROM congen", "SELECT COUNT(*) FROM comandas",
+          "SELECT SUM(Cantidad) FROM comandas", "SELECT COUNT(*) FROM comandas WHERE Documento IS NOT NULL",
+          "SELECT COUNT(*) FROM rvent", "SELECT SUM(Valor) FROM rvent", "SELECT COUNT(*) FROM terceros",
+          "SELECT COUNT(*) FROM reservas WHERE Documento IS NOT NULL", "SELECT COUNT(*) FROM insumos",
+          "SELECT COUNT(*) FROM ComandaHistorica", "SELECT COUNT(*) FROM comunicaciones"})
       out[sql] = f->scalar(sql).number();
     return out;
   }
@@ -176,8 +176,8 @@ class SmallUpgrades : public testing::SchemaConsole {
 TEST_F(SmallUpgrades, HardwareGroupsAreReadBeforeTheOldOnesGoAndANullCategoryIsSentAsEmptyText) {
   f->db().execute("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario9', 'VIEJA')");
   f->db().execute("UPDATE productos SET Categoria = Null WHERE CodigoAB = (SELECT MIN(CodigoAB) FROM productos)");
-  const double categories = f->scalar("SELECT COUNT(*) FROM (SELECT Categoria FROM productos GROUP BY Categoria)")
-                                .number();
+  const double categories =
+      f->scalar("SELECT COUNT(*) FROM (SELECT Categoria FROM productos GROUP BY Categoria)").number();
   f->close();
   w->click("Command18");
   // marfil did not exist: its DROP is the one failure.

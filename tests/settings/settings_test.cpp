@@ -56,10 +56,10 @@ TEST_F(Settings, LongPathIsSplitAtFiftyAndReadsBackWhole) {
 }
 
 TEST_F(Settings, QuotesAreStoredAsTypedByEveryWriteForm) {
-  xx.setVariable("PrefijoFE", "O'Brien");              // literal form, insert
-  xx.setVariable("PrefijoFE", "O'Brien'");             // literal form, update
-  xx.setValePromocion("O'Brien");                      // parameter form
-  xx.setNombreSincronizador("O'Brien' OR '1'='1");     // long form
+  xx.setVariable("PrefijoFE", "O'Brien");           // literal form, insert
+  xx.setVariable("PrefijoFE", "O'Brien'");          // literal form, update
+  xx.setValePromocion("O'Brien");                   // parameter form
+  xx.setNombreSincronizador("O'Brien' OR '1'='1");  // long form
   xx.SetClave("O'Brien");
   EXPECT_EQ(xx.getVariable("PrefijoFE"), "O'Brien'");
   EXPECT_EQ(text("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Vale Promocion'"), "O'Brien");

@@ -26,8 +26,8 @@ namespace mantora::posdb {
 
 struct FixtureOptions {
   Shape shape = Shape::Current;
-  bool accdb = false;         // an encrypted .accdb instead of a plain .mdb
-  int demo_days = -1;         // negative: no demo data; else the history days of the demo
+  bool accdb = false;  // an encrypted .accdb instead of a plain .mdb
+  int demo_days = -1;  // negative: no demo data; else the history days of the demo
   uint64_t seed = 1;
   int invoices_per_day = 20;  // smaller than the demo's default, to keep tests quick
   double today = 0;           // the demo's open working day; 0: today

@@ -47,9 +47,9 @@
 
 namespace {
 
+using mantora::data::Variant;
 using mantora::engine::Database;
 using mantora::engine::EngineError;
-using mantora::data::Variant;
 using mantora::jet::Value;
 
 int usage() {
@@ -71,7 +71,8 @@ struct BadParam {
 
 bool is_word(const std::string& s) {
   if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
-  return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 // A command-line parameter: "TYPE:VALUE" for the types listed, a named text
@@ -123,7 +124,8 @@ Variant parse_param(const std::string& arg) {
 
 std::string cell(const Value& v) {
   switch (v.type()) {
-    case mantora::jet::Type::Empty: case mantora::jet::Type::Null: return "NULL";
+    case mantora::jet::Type::Empty:
+    case mantora::jet::Type::Null: return "NULL";
     case mantora::jet::Type::Boolean: return v.as_bool() ? "True" : "False";
     default: return mantora::jet::to_invariant_text(v);
   }
@@ -249,7 +251,8 @@ int run_demo_db(const std::vector<std::string>& args) {
   }
   bool encrypted = mantora::engine::is_accdb_name(path);
   std::cout << "wrote " << path << "\n"
-            << "  encryption: " << (encrypted ? "yes (the point-of-sale database password)" : "none (plain file)") << "\n"
+            << "  encryption: " << (encrypted ? "yes (the point-of-sale database password)" : "none (plain file)")
+            << "\n"
             << "  schema: " << (options.shape == mantora::posdb::Shape::Old ? "old" : "current") << "\n"
             << "  days of history: " << options.days << " (from " << mantora::jet::date_text_ymd(summary.first_day)
             << "), open working day " << mantora::jet::date_text_ymd(summary.working_day) << "\n"

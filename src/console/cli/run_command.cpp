@@ -75,7 +75,8 @@ RunOptions parse(const std::vector<std::string>& args, const std::string& home) 
       std::string name = v.substr(0, eq), text = v.substr(eq + 1);
       const ControlDef& d = known_control(name);
       switch (d.kind) {
-        case ControlKind::TextField: case ControlKind::List: break;
+        case ControlKind::TextField:
+        case ControlKind::List: break;
         case ControlKind::CheckBox:
           if (text != "0" && text != "1") throw BadArgument{name + ": a check box takes 0 or 1"};
           break;
@@ -128,7 +129,8 @@ void show(const Inicio& w, const std::string& what, std::ostream& out) {
   }
   const ControlState& s = w.state(what);
   switch (find_control(what)->kind) {
-    case ControlKind::TextField: case ControlKind::List: out << what << "=" << s.text << "\n"; break;
+    case ControlKind::TextField:
+    case ControlKind::List: out << what << "=" << s.text << "\n"; break;
     case ControlKind::CheckBox: out << what << "=" << s.value << "\n"; break;
     case ControlKind::DatePicker: out << what << "=" << day_text(s.date) << "\n"; break;
     case ControlKind::ProgressBar: out << what << "=" << s.progress << "\n"; break;

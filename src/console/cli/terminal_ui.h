@@ -43,7 +43,7 @@ class TerminalUi : public ui::QueuedUi {
   std::ostream& out_;
   std::ostream& err_;
   bool handling_interrupt_ = false;
-  struct sigaction previous_{};
+  struct sigaction previous_ {};
 };
 
 }  // namespace mantora::console::cli

@@ -52,43 +52,87 @@ constexpr const char* kClearedTitle = "Confirmacion";
 struct ClearButton {
   const char* control;
   const char* question;
-  const char* question_title;   // "": the application's title
-  std::array<Clear, 5> steps;   // in order; the places after the last are null
+  const char* question_title;  // "": the application's title
+  std::array<Clear, 5> steps;  // in order; the places after the last are null
   const char* closing;
-  const char* closing_title;    // "": the application's title
-  bool backup_first;            // a verified copy of the database before anything is deleted
+  const char* closing_title;  // "": the application's title
+  bool backup_first;          // a verified copy of the database before anything is deleted
 };
 
 constexpr ClearButton kClearButtons[] = {
-    {"BtnClearComandas", "Esa seguro que desea eliminar los datos de Comandas", kAskTitle,
-     {clear<cleanup::DAO_Comandas>}, kCleared, kClearedTitle, false},
-    {"BtnClearCyG", "Esa seguro que desea eliminar los datos de Compras y Gastos", kAskTitle,
-     {clear<cleanup::DAO_ComanCyG>}, kCleared, kClearedTitle, false},
-    {"BtnClearCxPg", "Esa seguro que desea eliminar los datos de Cuentas por Pagar", kAskTitle,
-     {clear<cleanup::DAO_CxPg>}, kCleared, kClearedTitle, false},
-    {"BtnClearInventario", "Esa seguro que desea eliminar los datos de inventario", kAskTitle,
-     {clear<inventory::DAO_Inventar>}, kCleared, kClearedTitle, false},
-    {"BtnClearProductos", "Esa seguro que desea eliminar los datos de acceso", kAskTitle,
-     {clear<inventory::DAO_Productos>}, kCleared, kClearedTitle, false},
-    {"BtnClearMovInv", "Esa seguro que desea eliminar los datos de Movimiento de inventario", kAskTitle,
-     {clear<inventory::DAO_MovInv>}, kCleared, kClearedTitle, false},
+    {"BtnClearComandas",
+     "Esa seguro que desea eliminar los datos de Comandas",
+     kAskTitle,
+     {clear<cleanup::DAO_Comandas>},
+     kCleared,
+     kClearedTitle,
+     false},
+    {"BtnClearCyG",
+     "Esa seguro que desea eliminar los datos de Compras y Gastos",
+     kAskTitle,
+     {clear<cleanup::DAO_ComanCyG>},
+     kCleared,
+     kClearedTitle,
+     false},
+    {"BtnClearCxPg",
+     "Esa seguro que desea eliminar los datos de Cuentas por Pagar",
+     kAskTitle,
+     {clear<cleanup::DAO_CxPg>},
+     kCleared,
+     kClearedTitle,
+     false},
+    {"BtnClearInventario",
+     "Esa seguro que desea eliminar los datos de inventario",
+     kAskTitle,
+     {clear<inventory::DAO_Inventar>},
+     kCleared,
+     kClearedTitle,
+     false},
+    {"BtnClearProductos",
+     "Esa seguro que desea eliminar los datos de acceso",
+     kAskTitle,
+     {clear<inventory::DAO_Productos>},
+     kCleared,
+     kClearedTitle,
+     false},
+    {"BtnClearMovInv",
+     "Esa seguro que desea eliminar los datos de Movimiento de inventario",
+     kAskTitle,
+     {clear<inventory::DAO_MovInv>},
+     kCleared,
+     kClearedTitle,
+     false},
     // Dao_Pw's clear restores the support user and says so before the closing message.
-    {"CommandEliminarPw", "Esa seguro que desea eliminar los datos de acceso", kAskTitle, {clear<cleanup::Dao_Pw>},
-     kCleared, kClearedTitle, false},
-    {"BtnClearhistorico", "Esa seguro que desea eliminar los datos de Historico de Ventas", kAskTitle,
+    {"CommandEliminarPw",
+     "Esa seguro que desea eliminar los datos de acceso",
+     kAskTitle,
+     {clear<cleanup::Dao_Pw>},
+     kCleared,
+     kClearedTitle,
+     false},
+    {"BtnClearhistorico",
+     "Esa seguro que desea eliminar los datos de Historico de Ventas",
+     kAskTitle,
      {clear<ledger::Dao_ConGen>, clear<ledger::DAO_Rvent>, clear<cleanup::DAO_CxPg>, clear<inventory::DAO_MovInv>,
       clear_konta},
-     kCleared, kClearedTitle, true},
-    {"Command15", "esta seguro que desea eliminar la lista de recetas", "", {clear<inventory::DAO_Rzs>},
-     "Lista de recetas Limpia", "", false},
+     kCleared,
+     kClearedTitle,
+     true},
+    {"Command15",
+     "esta seguro que desea eliminar la lista de recetas",
+     "",
+     {clear<inventory::DAO_Rzs>},
+     "Lista de recetas Limpia",
+     "",
+     false},
 };
 
 // Writes a verified copy of the database beside it, named as the hour's
 // backups are and never over another file; its path, or nothing after
 // saying why it could not be made.
 std::optional<std::string> backup_before_clearing(Inicio& w) {
-  const std::string path = settings::free_backup_path(
-      w.CarpetaBD, settings::hour_stamp(w.clock().file_stamp()), settings::database_extension(w.ArchivoBD));
+  const std::string path = settings::free_backup_path(w.CarpetaBD, settings::hour_stamp(w.clock().file_stamp()),
+                                                      settings::database_extension(w.ArchivoBD));
   try {
     w.dao().settle();
     w.dao().database().snapshot(path);

@@ -90,8 +90,7 @@ bool corregir_consulta_saldos(Inicio& w) {
     state = w.group<DAO_Inventar>().CorregirConsultaSaldos();
   }
   if (state == DAO_Inventar::AuxState::Foreign) {
-    w.ui().message("Existe una tabla AUX que no es de esta corrección: no se cambió nada", ui::kAppTitle,
-                   Icon::Error);
+    w.ui().message("Existe una tabla AUX que no es de esta corrección: no se cambió nada", ui::kAppTitle, Icon::Error);
     return false;
   }
   w.ui().message("Proceso terminado", ui::kAppTitle, Icon::None);
@@ -118,13 +117,12 @@ void cmdActualizaMovInv(Inicio& w) {
     result = w.group<DAO_MovInv>().ActualizarMovInv();
   }
   switch (result) {
-    case DAO_MovInv::Compaction::Done:
-      w.ui().message("Actualización Finalizada", ui::kAppTitle, Icon::None);
-      break;
+    case DAO_MovInv::Compaction::Done: w.ui().message("Actualización Finalizada", ui::kAppTitle, Icon::None); break;
     case DAO_MovInv::Compaction::LeftoverWorkTable:
-      w.ui().message("Existe la tabla rMovInv de una actualización interrumpida: revísela y bórrela antes de "
-                     "actualizar. No se cambió nada",
-                     ui::kAppTitle, Icon::Error);
+      w.ui().message(
+          "Existe la tabla rMovInv de una actualización interrumpida: revísela y bórrela antes de "
+          "actualizar. No se cambió nada",
+          ui::kAppTitle, Icon::Error);
       break;
     case DAO_MovInv::Compaction::Failed:
       w.ui().message("La actualización de MovInv falló y se deshizo: los movimientos quedan como estaban",

@@ -98,8 +98,7 @@ void cmdCorregirImpuestosRvent(Inicio& w) {
         std::string fecha = ledger::texto_fecha(start + i);
         congen.recalculoRvent(fecha, trabajo, segundos);
       });
-  if (completed && w.dao().failures_reported() == failures)
-    w.ui().message("Proceso finalizado", "", Icon::Information);
+  if (completed && w.dao().failures_reported() == failures) w.ui().message("Proceso finalizado", "", Icon::Information);
 }
 
 // A summary operation of one step under a busy caption, closed by `done` unless a statement failed or it was
@@ -108,7 +107,8 @@ template <void (ledger::DAO_Rvent::*operation)()>
 void summary_button(Inicio& w, const char* button, const char* busy, const char* done, Icon icon) {
   const int failures = w.dao().failures_reported();
   auto& rvent = w.group<ledger::DAO_Rvent>();
-  if (!w.run_steps(button, "", 1, [busy](int) { return std::string(busy); }, [&](int) { (rvent.*operation)(); }))
+  if (!w.run_steps(
+          button, "", 1, [busy](int) { return std::string(busy); }, [&](int) { (rvent.*operation)(); }))
     return;
   if (w.dao().failures_reported() == failures) w.ui().message(done, "", icon);
 }
@@ -117,8 +117,9 @@ void summary_button(Inicio& w, const char* button, const char* busy, const char*
 // by the statement runner and the filling still runs, so the closing message is shown after those reports.
 void cmdAreaCategoriaRvent(Inicio& w) {
   auto& rvent = w.group<ledger::DAO_Rvent>();
-  if (!w.run_steps("cmdAreaCategoriaRvent", "", 1, [](int) { return std::string("Procesando..."); },
-                   [&](int) { rvent.setAreaCategoria(); }))
+  if (!w.run_steps(
+          "cmdAreaCategoriaRvent", "", 1, [](int) { return std::string("Procesando..."); },
+          [&](int) { rvent.setAreaCategoria(); }))
     return;
   w.ui().message("Proceso finalizado", "", Icon::Information);
 }
@@ -140,16 +141,16 @@ void cmdCorrImpuestosConGen(Inicio& w) {
   constexpr int kInvoicesPerStep = 500;
   const std::string regimen = w.group<settings::DAO_XX0100>().getRegimen();
   if (regimen.empty()) {
-    w.ui().message("No hay régimen de impuestos (Regimen) en la configuración: no se cambió nada", "",
-                   Icon::Warning);
+    w.ui().message("No hay régimen de impuestos (Regimen) en la configuración: no se cambió nada", "", Icon::Warning);
     return;
   }
   const int failures = w.dao().failures_reported();
   auto& congen = w.group<ledger::Dao_ConGen>();
   bool completed = true;
   if (regimen != "Comun") {
-    completed = w.run_steps("cmdCorrImpuestosConGen", "", 1, [](int) { return std::string("Procesando..."); },
-                            [&](int) { congen.QuitarImpuestos(); });
+    completed = w.run_steps(
+        "cmdCorrImpuestosConGen", "", 1, [](int) { return std::string("Procesando..."); },
+        [&](int) { congen.QuitarImpuestos(); });
   } else {
     const std::vector<std::string> facturas = congen.facturasConVentas();
     const int n = static_cast<int>(facturas.size());
@@ -162,8 +163,7 @@ void cmdCorrImpuestosConGen(Inicio& w) {
         });
   }
   w.set_caption("cmdCorrImpuestosConGen", "Corregir Impuestos");
-  if (completed && w.dao().failures_reported() == failures)
-    w.ui().message("Proceso finalizado", "", Icon::Information);
+  if (completed && w.dao().failures_reported() == failures) w.ui().message("Proceso finalizado", "", Icon::Information);
 }
 
 // "Revisar Fecha": removes the picker's day from the ledger and the summary after a question that names it, and
@@ -216,9 +216,10 @@ std::string pruning_backup_stem(const std::string& stamp) {
 // copy of the database beside it. A refused or cancelled day, or a copy that could not be made, deletes nothing and
 // shows no completion message.
 void cmdEliminarTresMeses(Inicio& w) {
-  if (!w.ui().ask_yes_no("El sistema eliminara información de la base de datos. \n¿Esta seguro que desea eliminar estos "
-                         "datos?",
-                         ""))
+  if (!w.ui().ask_yes_no(
+          "El sistema eliminara información de la base de datos. \n¿Esta seguro que desea eliminar estos "
+          "datos?",
+          ""))
     return;
   const std::string trabajo = w.group<cleanup::DAO_Comandas>().fechaTrabajo();
   const std::optional<double> ultimo = ledger::dia_de(trabajo);
@@ -230,9 +231,8 @@ void cmdEliminarTresMeses(Inicio& w) {
     w.ui().message("Error en la fecha", "", Icon::Error);
     return;
   }
-  const std::string path =
-      settings::free_backup_path(w.CarpetaBD, pruning_backup_stem(w.clock().file_stamp()),
-                                 settings::database_extension(w.ArchivoBD));
+  const std::string path = settings::free_backup_path(w.CarpetaBD, pruning_backup_stem(w.clock().file_stamp()),
+                                                      settings::database_extension(w.ArchivoBD));
   try {
     w.dao().settle();
     w.dao().database().snapshot(path);
@@ -243,20 +243,20 @@ void cmdEliminarTresMeses(Inicio& w) {
   }
   const int failures = w.dao().failures_reported();
   w.group<ledger::Dao_ConGen>().EliminarDeste(*dia);
-  if (w.dao().failures_reported() == failures)
-    w.ui().message("Proceso completo de eliminacion", "", Icon::Information);
+  if (w.dao().failures_reported() == failures) w.ui().message("Proceso completo de eliminacion", "", Icon::Information);
 }
 
 // "Eliminar Duplicados": no question first; every removal in one step, kept only when no statement failed.
 void cmdEliminarDuplicados(Inicio& w) {
   const int failures = w.dao().failures_reported();
   std::string pendiente;
-  bool completed = w.run_steps("cmdEliminarDuplicados", "", 1, [](int) { return std::string("Procesando...."); },
-                               [&](int) {
-                                 data::DAO_General::Step step(w.dao());
-                                 pendiente = w.group<ledger::DAO_Rvent>().EliminarDuplicados();
-                                 if (pendiente.empty() && w.dao().failures_reported() == failures) step.commit();
-                               });
+  bool completed = w.run_steps(
+      "cmdEliminarDuplicados", "", 1, [](int) { return std::string("Procesando...."); },
+      [&](int) {
+        data::DAO_General::Step step(w.dao());
+        pendiente = w.group<ledger::DAO_Rvent>().EliminarDuplicados();
+        if (pendiente.empty() && w.dao().failures_reported() == failures) step.commit();
+      });
   if (!pendiente.empty()) {
     w.ui().message("La tabla de trabajo " + pendiente +
                        " quedó de una ejecución interrumpida: revísela y elimínela antes de volver a intentarlo. No se "
@@ -273,8 +273,9 @@ void Command4(Inicio& w) { w.dao().comando("UPDATE CONGEN SET IMPVR = 0,  BIMP =
 // "Identificar Lista Precio": marks the ledger lines sold at the product's first list price.
 void cmdListaPrecio(Inicio& w) {
   const int failures = w.dao().failures_reported();
-  w.dao().comando("update congen as c inner join productos as p on p.CodigoAB = c.CodigoAB set listaprecio = "
-                  "iif(valor = precio1, 1, 0) ");
+  w.dao().comando(
+      "update congen as c inner join productos as p on p.CodigoAB = c.CodigoAB set listaprecio = "
+      "iif(valor = precio1, 1, 0) ");
   if (w.dao().failures_reported() == failures) w.ui().message("proceso termiando", "", Icon::Information);
 }
 

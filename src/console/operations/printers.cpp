@@ -41,8 +41,8 @@ bool ProbarImpresora(Inicio& w, settings::DatosImpresora& impresora, int16_t niv
     result = ProbarImpresora(w, impresora, 2);
     w.ui().message("Probando Impresora de Facturación ", "", Icon::None);
   } else {
-    w.ui().message("Error al imprimir, La impresora " + impresora.dispositivo + " no esta disponible. Capa = " +
-                       std::to_string(nivel),
+    w.ui().message("Error al imprimir, La impresora " + impresora.dispositivo +
+                       " no esta disponible. Capa = " + std::to_string(nivel),
                    "", Icon::Error);
     result = false;
   }

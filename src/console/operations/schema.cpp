@@ -40,12 +40,9 @@ void cmdActualizarDb(Inicio& w) {
       "cmdActualizarDb", "En proceso...", count,
       [count](int i) { return std::to_string(i + 1) + "/" + std::to_string(count); },
       [&](int i) {
-        if (i == 0)
-          w.group<settings::DAO_XX0100>().setHabilitarModulos();
-        else if (i == 1)
-          w.group<SchemaUpgrade>().setAreaCategoria();
-        else
-          w.dao().comando(script[i - kPreliminary]);
+        if (i == 0) w.group<settings::DAO_XX0100>().setHabilitarModulos();
+        else if (i == 1) w.group<SchemaUpgrade>().setAreaCategoria();
+        else w.dao().comando(script[i - kPreliminary]);
       });
   report.finish();
   if (finished) w.ui().message("Actualización Finalizada", "", Icon::None);
@@ -53,8 +50,8 @@ void cmdActualizarDb(Inicio& w) {
 
 // "Crea tabla Calificacion": drops the ratings and creates the table empty.
 void cmdCalificacion(Inicio& w) {
-  if (!w.ui().ask_yes_no(
-          "Esto va borrar las calificaciones actuales y va crear una nueva tabla, ¡quiere continuar?", ""))
+  if (!w.ui().ask_yes_no("Esto va borrar las calificaciones actuales y va crear una nueva tabla, ¡quiere continuar?",
+                         ""))
     return;
   DAO_General::FailureReport report(w.dao());
   w.group<SchemaUpgrade>().CrearCalificacion();
@@ -99,10 +96,8 @@ void cmdPucAB(Inicio& w, int index) {
   if (recreate) puab.Recrear();
   const int inserted = puab.CargarPanel(w.state(button).caption);
   report.finish();
-  if (inserted > 0)
-    w.ui().message("Categorias cargadas", "", Icon::Information);
-  else
-    w.ui().message("No se cargaron categorias", "", Icon::Warning);
+  if (inserted > 0) w.ui().message("Categorias cargadas", "", Icon::Information);
+  else w.ui().message("No se cargaron categorias", "", Icon::Warning);
 }
 
 // ---- import ----------------------------------------------------------------------
@@ -131,8 +126,7 @@ void CommandBDOrigen(Inicio& w) {
   std::vector<std::string> not_copied;
   DAO_General::FailureReport report(w.dao());
   const bool finished = w.run_steps(
-      "CommandBDOrigen", "Procesando, Espere...", static_cast<int>(tables.size()),
-      [&](int i) { return tables[i]; },
+      "CommandBDOrigen", "Procesando, Espere...", static_cast<int>(tables.size()), [&](int i) { return tables[i]; },
       [&](int i) {
         if (!import.CopiarTabla(static_cast<size_t>(i), origen)) not_copied.push_back(tables[i]);
       });

@@ -53,12 +53,8 @@ void Command35(Inicio& w) {
 }
 
 constexpr Operation kOperations[] = {
-    {"BtnSaldoCaja", BtnSaldoCaja},
-    {"BtnCAmbiaFecha", BtnCAmbiaFecha},
-    {"BtnFacturaInicial", BtnFacturaInicial},
-    {"Command1", Command1},
-    {"Command17", Command17},
-    {"Command35", Command35},
+    {"BtnSaldoCaja", BtnSaldoCaja}, {"BtnCAmbiaFecha", BtnCAmbiaFecha}, {"BtnFacturaInicial", BtnFacturaInicial},
+    {"Command1", Command1},         {"Command17", Command17},           {"Command35", Command35},
 };
 
 }  // namespace

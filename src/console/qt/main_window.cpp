@@ -56,9 +56,7 @@ constexpr size_t kLabelBeside = 30;
 constexpr int kFieldMinimumWidth = 160;
 
 // An Access day count as a calendar date (the time of day is not shown).
-QDate to_qdate(double access_date) {
-  return kAccessEpoch.addDays(static_cast<qint64>(std::trunc(access_date)));
-}
+QDate to_qdate(double access_date) { return kAccessEpoch.addDays(static_cast<qint64>(std::trunc(access_date))); }
 
 bool is_field(ControlKind k) {
   return k == ControlKind::TextField || k == ControlKind::DatePicker || k == ControlKind::List;
@@ -162,8 +160,7 @@ QWidget* MainWindow::build_page(const std::string& page) {
   return scroll;
 }
 
-void MainWindow::build_section(QBoxLayout* into, const std::vector<std::string>& names, int columns,
-                               QWidget* parent) {
+void MainWindow::build_section(QBoxLayout* into, const std::vector<std::string>& names, int columns, QWidget* parent) {
   QGridLayout* form = nullptr;  // rows "label | field | button"
   int form_rows = 0;
   QGridLayout* flow = nullptr;  // lone buttons or check boxes, `columns` a row
@@ -339,12 +336,9 @@ QWidget* MainWindow::build_control(const ControlDef& def, QWidget* parent) {
       w = p;
       break;
     }
-    case ControlKind::Label:
-      w = new QLabel(q(def.caption), parent);
-      break;
+    case ControlKind::Label: w = new QLabel(q(def.caption), parent); break;
     case ControlKind::Frame:
-    case ControlKind::Tabs:
-      break;  // boxes: built above
+    case ControlKind::Tabs: break;  // boxes: built above
   }
   w->setObjectName(q(name));
   if (def.kind != ControlKind::ProgressBar && def.kind != ControlKind::Label) w->setFocusPolicy(Qt::StrongFocus);
@@ -368,9 +362,7 @@ void MainWindow::refresh(const std::string& name) {
   w->setEnabled(s.enabled);
   if (w->isHidden() == s.visible) w->setVisible(s.visible);
   switch (def->kind) {
-    case ControlKind::Button:
-      static_cast<QPushButton*>(w)->setText(q(s.caption));
-      break;
+    case ControlKind::Button: static_cast<QPushButton*>(w)->setText(q(s.caption)); break;
     case ControlKind::CheckBox: {
       auto* c = static_cast<QCheckBox*>(w);
       c->setText(q(s.caption));
@@ -389,9 +381,7 @@ void MainWindow::refresh(const std::string& name) {
       }
       break;
     }
-    case ControlKind::DatePicker:
-      static_cast<QDateEdit*>(w)->setDate(to_qdate(s.date));
-      break;
+    case ControlKind::DatePicker: static_cast<QDateEdit*>(w)->setDate(to_qdate(s.date)); break;
     case ControlKind::List: {
       auto* c = static_cast<QComboBox*>(w);
       QStringList items;
@@ -434,11 +424,8 @@ void MainWindow::refresh(const std::string& name) {
     case ControlKind::Frame:
       static_cast<QGroupBox*>(w)->setTitle(q(s.caption.empty() ? def->caption : s.caption));
       break;
-    case ControlKind::Tabs:
-      break;
-    case ControlKind::Label:
-      static_cast<QLabel*>(w)->setText(q(s.caption));
-      break;
+    case ControlKind::Tabs: break;
+    case ControlKind::Label: static_cast<QLabel*>(w)->setText(q(s.caption)); break;
   }
 }
 
@@ -485,7 +472,10 @@ bool MainWindow::save_page_pictures(const QString& dir) {
   for (int i = 0; i < pages_->count(); ++i) {
     pages_->setCurrentIndex(i);
     QCoreApplication::processEvents();
-    QString file = QStringLiteral("%1/%2-%3.png").arg(dir).arg(i + 1).arg(pages_->tabText(i).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QString file = QStringLiteral("%1/%2-%3.png")
+                       .arg(dir)
+                       .arg(i + 1)
+                       .arg(pages_->tabText(i).replace(QLatin1Char(' '), QLatin1Char('_')));
     ok = grab().save(file) && ok;
   }
   pages_->setCurrentIndex(current);

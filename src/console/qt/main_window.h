@@ -28,7 +28,7 @@ class QTabWidget;
 namespace mantora::console {
 class Inicio;
 struct ControlDef;
-}
+}  // namespace mantora::console
 
 namespace mantora::console::qt {
 

@@ -16,7 +16,8 @@ const std::vector<PageLayout>& page_layouts() {
        {{
             // Working day: date, opening cash, next invoice.
             {{"fecha", "BtnCAmbiaFecha", "TextBaseCaja", "BtnSaldoCaja", "TextIdFactura", "BtnFacturaInicial",
-              "Command1"}, 1},
+              "Command1"},
+             1},
             // Key, configuration and the support user.
             {{"TextClave", "BtnClave", "Command2", "BtnUsuarioSihempre", "Command4"}, 3},
             // The database file: copy, compaction, import from another file.
@@ -24,17 +25,19 @@ const std::vector<PageLayout>& page_layouts() {
         },
         {
             // Clean-up, the whole database last, with its progress.
-            {{"BtnClearComandas", "BtnClearCyG", "BtnClearhistorico", "BtnClearCxPg", "BtnClearInventario",
-              "Command15", "BtnClearProductos", "BtnClearMovInv", "CommandEliminarPw", "BtnClearBd",
-              "ProgressBarLimpieza"}, 2},
+            {{"BtnClearComandas", "BtnClearCyG", "BtnClearhistorico", "BtnClearCxPg", "BtnClearInventario", "Command15",
+              "BtnClearProductos", "BtnClearMovInv", "CommandEliminarPw", "BtnClearBd", "ProgressBarLimpieza"},
+             2},
             {{"Frame1"}, 1},
         }}},
       {"Modo de Funcionamiento",
        {{
             {{"chkAvisoNoConexion", "chkNumeracionServer", "chkFechaPagoCreditoVentas", "chkAnulaFacturas",
-              "chkCantidadBascula", "chkValesPromocion", "chkNumeracioncuentasAbiertas", "chkComandaTablet"}, 2},
+              "chkCantidadBascula", "chkValesPromocion", "chkNumeracioncuentasAbiertas", "chkComandaTablet"},
+             2},
             {{"txtNombreSincronizador", "Command20", "txtNumeracionF2", "Command19", "txtNumDevolucion", "Command16",
-              "txtDireccionWamp", "cmdDireccionWamp", "txtDireccionTeamViewer", "cmdDireccionTeamViewer"}, 1},
+              "txtDireccionWamp", "cmdDireccionWamp", "txtDireccionTeamViewer", "cmdDireccionTeamViewer"},
+             1},
         },
         {
             {{"frmModulos"}, 1},
@@ -52,13 +55,16 @@ const std::vector<PageLayout>& page_layouts() {
         {
             // Summary and ledger corrections.
             {{"Command11", "cmdMesaIdFactura", "cmdCorrImpuestosConGen", "cmdCorregirCortesias", "cmdListaPrecio",
-              "Command17", "Command35"}, 2},
+              "Command17", "Command35"},
+             2},
             // Inventory costs, balances and movements.
             {{"Command12", "Command32", "cmdCorregirConsultarSaldos", "cmdReinicialMovInv", "cmdActualizaMovInv",
-              "cmdPonerCostosMovInv", "Command6"}, 2},
+              "cmdPonerCostosMovInv", "Command6"},
+             2},
             // Schema upgrades and catalogues.
             {{"cmdActualizarDb", "cmdCalificacion", "Command18", "Command21", "Command22", "Command23",
-              "cmdCodigosKaveron", "cmdRestaurarFuncionesMaestro"}, 2},
+              "cmdCodigosKaveron", "cmdRestaurarFuncionesMaestro"},
+             2},
         }}},
       {"Comunicaciones",
        {{
@@ -67,7 +73,8 @@ const std::vector<PageLayout>& page_layouts() {
             // Upload requests, table by table.
             {{"cmdComRvent", "cmdServidorCongen", "Command28", "Command31", "Command29", "cmdComunicacionCxPg",
               "cmdComunicacionMovInv", "Command33", "Command9", "Command25", "Command10", "Command13",
-              "cmdComAsistencia", "Command24", "Command27", "Command34"}, 3},
+              "cmdComAsistencia", "Command24", "Command27", "Command34"},
+             3},
         },
         {
             // The branch list: asked from the server, then shown.
@@ -77,13 +84,13 @@ const std::vector<PageLayout>& page_layouts() {
         }}},
       {"Factura Electronica",
        {{
-            {{"txtPrefijoFE", "txtFInicialFE", "txtFFinalFE", "-", "cmdGrabarFE"}, 1},
-        }}},
+           {{"txtPrefijoFE", "txtFInicialFE", "txtFFinalFE", "-", "cmdGrabarFE"}, 1},
+       }}},
       {"Pruebas",
        {{
-            {{"cboImpresora", "cmdProbandoImpresora"}, 1},
-            {{"txtIdRegistroComanCyG", "Command26"}, 1},
-        }}},
+           {{"cboImpresora", "cmdProbandoImpresora"}, 1},
+           {{"txtIdRegistroComanCyG", "Command26"}, 1},
+       }}},
   };
   return layouts;
 }
@@ -92,15 +99,18 @@ Section frame_layout(const std::string& frame) {
   static const std::map<std::string, Section> frames = {
       {"frmRecalculoRvent",
        {{"dttpFechaRecalculoRvent", "cmdRecalculoRvent", "cboMes", "txtAnio", "-", "cmdCorregirImpuestosRvent",
-         "cmdRventYY", "cmdAreaCategoriaRvent", "cmdCodContableRvent"}, 2}},
+         "cmdRventYY", "cmdAreaCategoriaRvent", "cmdCodContableRvent"},
+        2}},
       {"frmModulos",
-       {{"chkDomicilio", "chkWeb", "chkReservas", "chkContabilidad", "chkCreditos", "chkInventario",
-         "chkFacturacion", "cmdActivarTodas"}, 2}},
+       {{"chkDomicilio", "chkWeb", "chkReservas", "chkContabilidad", "chkCreditos", "chkInventario", "chkFacturacion",
+         "cmdActivarTodas"},
+        2}},
       {"FrmRemoto",
        {{"lblConfiguracionLocal", "chkTerminalCliente", "chkSucursalDependiente", "txtCodigoTerminal",
          "lblConfiguracionServidor", "chkServidorUnoUno", "chkServidorUnoMuchos", "txtCodigoServidor",
          "cmdSincronizarServidorSyA", "cmdSincronizarProductosServidor", "cmdSubirListaProductosServidor",
-         "cmdActualizarServidor"}, 2}},
+         "cmdActualizarServidor"},
+        2}},
   };
   auto it = frames.find(frame);
   return it == frames.end() ? Section{{}, 2} : it->second;

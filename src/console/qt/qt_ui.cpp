@@ -74,8 +74,8 @@ void QtUi::failures(const std::vector<std::string>& texts) {
 }
 
 bool QtUi::ask_yes_no(const std::string& text, const std::string& title) {
-  auto answer = QMessageBox::question(parent_, q(ui::title_or_app(title)), q(text),
-                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  auto answer = QMessageBox::question(parent_, q(ui::title_or_app(title)), q(text), QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::No);
   return answer == QMessageBox::Yes;
 }
 

@@ -38,7 +38,8 @@ void answer_dialogs_for_pictures(QApplication& app, const QString& dir) {
   QObject::connect(watch, &QTimer::timeout, &app, [dir, messages = 0]() mutable {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
-      if (auto* edit = prompt->findChild<QLineEdit*>()) edit->insert(qEnvironmentVariable("MANTORA_SCREENSHOT_PASSWORD"));
+      if (auto* edit = prompt->findChild<QLineEdit*>())
+        edit->insert(qEnvironmentVariable("MANTORA_SCREENSHOT_PASSWORD"));
       prompt->grab().save(dir + QStringLiteral("/0-prompt.png"));
       prompt->accept();
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -34,8 +34,7 @@ std::string Binder::bind_table_ref(const TableRef& ref, Scope& scope) {
       scope.tables.push_back(derived_table(ref.alias, sub));
       return "(" + sub.render() + ") AS " + quote_name(ref.alias);
     }
-    case TableRef::Kind::Table:
-      break;
+    case TableRef::Kind::Table: break;
   }
   std::string ref_name = ref.alias.empty() ? ref.name : ref.alias;
   std::string schema = "main";
@@ -79,8 +78,7 @@ ScopeTable Binder::derived_table(const std::string& alias, const BoundSelect& su
 }
 
 BoundSelect Binder::bind_stored_query(const StoredQuery& q, const Scope& scope) {
-  if (++stored_depth_ > 8)
-    throw EngineError(errc::kSyntax, "The stored query '" + q.name + "' refers to itself");
+  if (++stored_depth_ > 8) throw EngineError(errc::kSyntax, "The stored query '" + q.name + "' refers to itself");
   std::unique_ptr<Statement> st = parse(q.sql);
   if (st->kind != Statement::Kind::Select)
     throw EngineError(errc::kSyntax, "The stored query '" + q.name + "' is not a SELECT");
@@ -165,9 +163,9 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
         }
       }
       if (!found)
-        throw EngineError(errc::kUnknownTable, item.expr->qualifier.empty()
-                                                   ? "SELECT * needs a FROM clause"
-                                                   : "The table '" + item.expr->qualifier + "' is not in the FROM clause");
+        throw EngineError(errc::kUnknownTable, item.expr->qualifier.empty() ? "SELECT * needs a FROM clause"
+                                                                            : "The table '" + item.expr->qualifier +
+                                                                                  "' is not in the FROM clause");
       continue;
     }
     SelectOutput o;
@@ -205,7 +203,7 @@ BoundSelect Binder::bind_select(const Select& s, Scope& scope) {
     out.limit = std::to_string(*s.top);
   }
   out.single_table = s.from.size() == 1 && s.from[0]->kind == TableRef::Kind::Table && !s.from[0]->external &&
-                     catalog_.table(s.from[0]->name) != nullptr
+                             catalog_.table(s.from[0]->name) != nullptr
                          ? s.from[0]->name
                          : "";
   out.grouped = !s.group_by.empty() || s.having || s.union_next;
@@ -242,8 +240,7 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
   BoundStatement b;
   b.kind = BoundStatement::Kind::SelectInto;
   b.into_table = s.into;
-  if (catalog_.table(s.into))
-    throw EngineError(errc::kTableExists, "Table '" + s.into + "' already exists");
+  if (catalog_.table(s.into)) throw EngineError(errc::kTableExists, "Table '" + s.into + "' already exists");
   std::string create = "CREATE TABLE " + quote_name(s.into) + " (";
   std::set<std::string> seen;
   std::vector<std::string> item_sql;  // values checked against their new column's type
@@ -253,12 +250,14 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
     size_t dot = col.find('.');
     if (dot != std::string::npos && !o.value.column.empty()) col = o.value.column;
     if (!seen.insert(name_key(col)).second)
-      throw EngineError(errc::kColumnExists, "The new table '" + s.into + "' would have two columns named '" + col + "'");
+      throw EngineError(errc::kColumnExists,
+                        "The new table '" + s.into + "' would have two columns named '" + col + "'");
     ColumnType ct = output_column_type(o.value);
     if (i) create += ", ";
     create += column_sql(col, ct);
     bool whole = ct.type == jet::Type::Byte || ct.type == jet::Type::Integer || ct.type == jet::Type::Long;
-    item_sql.push_back(whole && !o.value.is_literal ? store_as(o.value, ct, "column '" + col + "'") : value_sql(o.value));
+    item_sql.push_back(whole && !o.value.is_literal ? store_as(o.value, ct, "column '" + col + "'")
+                                                    : value_sql(o.value));
   }
   b.create_sql.push_back(create + ")");
   for (const SelectOutput& o : sel.items) {
@@ -273,7 +272,8 @@ BoundStatement Binder::bind_select_into(const Select& s, const BoundSelect& sel)
 ColumnType Binder::output_column_type(const Typed& t) {
   ColumnType ct;
   switch (t.type) {
-    case jet::Type::Empty: case jet::Type::Null:
+    case jet::Type::Empty:
+    case jet::Type::Null:
       ct.type = jet::Type::String;
       ct.size = 255;
       break;
@@ -281,8 +281,7 @@ ColumnType Binder::output_column_type(const Typed& t) {
       ct.type = jet::Type::String;
       ct.size = t.column.empty() && t.size == 0 ? 255 : t.size;
       break;
-    default:
-      ct.type = t.type;
+    default: ct.type = t.type;
   }
   // As in Access, a make-table query keeps an auto-number but makes no key:
   // new rows are numbered, appended rows may repeat numbers.
@@ -325,8 +324,8 @@ BoundStatement Binder::bind_insert(const Statement& st) {
   for (const std::string& c : st.columns) {
     int idx = info.find(c);
     if (idx < 0)
-      throw EngineError(errc::kUnknownColumnInsert,
-                        "The INSERT INTO statement names the column '" + c + "', which table '" + info.name + "' does not have");
+      throw EngineError(errc::kUnknownColumnInsert, "The INSERT INTO statement names the column '" + c +
+                                                        "', which table '" + info.name + "' does not have");
     targets.push_back(idx);
   }
   auto column_list = [&]() {
@@ -496,8 +495,7 @@ BoundStatement Binder::bind(const Statement& st) {
     case Statement::Kind::Insert: b = bind_insert(st); break;
     case Statement::Kind::Update: b = bind_update(st); break;
     case Statement::Kind::Delete: b = bind_delete(st); break;
-    default:
-      throw EngineError(errc::kSyntaxStatement, "Not a query or command statement");
+    default: throw EngineError(errc::kSyntaxStatement, "Not a query or command statement");
   }
   number_hidden_literals(b);
   b.slots = slots_;

@@ -136,7 +136,7 @@ class Binder {
   int stored_depth_ = 0;
   int depth_ = 0;
   bool hide_literals_ = false;
-  int keep_literals_ = 0;  // > 0: literals are written into the SQL (and the key)
+  int keep_literals_ = 0;                          // > 0: literals are written into the SQL (and the key)
   std::vector<std::pair<int, ParamSlot>> hidden_;  // literal ordinal and slot, by hidden number
   std::set<int> consumed_;                         // literal ordinals written into the SQL
 };

@@ -22,18 +22,18 @@ struct ParamSlot {
 struct BoundStatement {
   enum class Kind { Query, Command, SelectInto };
   Kind kind = Kind::Query;
-  std::string sql;                    // the SQLite statement
+  std::string sql;                      // the SQLite statement
   std::vector<std::string> create_sql;  // SelectInto: the CREATE TABLE (and its
                                         // auto-number's index and trigger), run first
-  std::string into_table;             // SelectInto: the new table
-  std::vector<ParamSlot> slots;       // by parameter number
-  std::vector<int> literal_slots;     // the last slots, which take the values of literals of
-                                      // the text: the literal ordinal of each
-  std::vector<int> consumed_literals; // literal ordinals whose values are written into `sql`
-  int statement_parameters = 0;       // placeholders of the Access text
-  std::vector<ResultColumn> columns;  // Query: visible result columns
-  std::string updatable_table;        // Query over one table: its name; the
-                                      // row id is then one extra last column
+  std::string into_table;               // SelectInto: the new table
+  std::vector<ParamSlot> slots;         // by parameter number
+  std::vector<int> literal_slots;       // the last slots, which take the values of literals of
+                                        // the text: the literal ordinal of each
+  std::vector<int> consumed_literals;   // literal ordinals whose values are written into `sql`
+  int statement_parameters = 0;         // placeholders of the Access text
+  std::vector<ResultColumn> columns;    // Query: visible result columns
+  std::string updatable_table;          // Query over one table: its name; the
+                                        // row id is then one extra last column
 };
 
 }  // namespace mantora::engine

@@ -25,15 +25,14 @@ bool is_number_type(Type t) {
   return t == Type::Byte || t == Type::Integer || t == Type::Long || t == Type::Single || t == Type::Double ||
          t == Type::Currency || t == Type::Boolean;
 }
-bool is_integral_type(Type t) {
-  return t == Type::Byte || t == Type::Integer || t == Type::Long || t == Type::Boolean;
-}
+bool is_integral_type(Type t) { return t == Type::Byte || t == Type::Integer || t == Type::Long || t == Type::Boolean; }
 
 // True when every value of the whole-number type `from` fits `to`.
 bool integral_fits(Type from, Type to) {
   switch (from) {
     case Type::Byte: return to == Type::Byte || to == Type::Integer || to == Type::Long;
-    case Type::Boolean: case Type::Integer: return to == Type::Integer || to == Type::Long;
+    case Type::Boolean:
+    case Type::Integer: return to == Type::Integer || to == Type::Long;
     case Type::Long: return to == Type::Long;
     default: return false;
   }
@@ -83,14 +82,11 @@ Value convert_value(const Value& v, Type target, const std::string& context, boo
       if (v.type() == Type::Binary) mismatch(v, "a date", context);
       return Value::date(v.number());
     }
-    case Type::Boolean:
-      try {
-        return Value::boolean(jet::to_bool(v));
+    case Type::Boolean: try { return Value::boolean(jet::to_bool(v));
       } catch (const jet::ConversionError&) {
         mismatch(v, "a yes/no value", context);
       }
-    case Type::Binary:
-      return v.type() == Type::Binary ? v : Value::binary(jet::to_text(v));
+    case Type::Binary: return v.type() == Type::Binary ? v : Value::binary(jet::to_text(v));
     default: {
       double d;
       if (v.type() == Type::String) {
@@ -126,16 +122,22 @@ Value convert_value(const Value& v, Type target, const std::string& context, boo
 
 std::string literal_sql(const Value& v) {
   switch (v.type()) {
-    case Type::Empty: case Type::Null: return "NULL";
+    case Type::Empty:
+    case Type::Null: return "NULL";
     case Type::String: return quote_text(v.as_string());
     case Type::Binary: {
       static const char* hex = "0123456789ABCDEF";
       std::string s = "X'";
-      for (unsigned char c : v.as_string()) { s += hex[c >> 4]; s += hex[c & 15]; }
+      for (unsigned char c : v.as_string()) {
+        s += hex[c >> 4];
+        s += hex[c & 15];
+      }
       return s + "'";
     }
-    case Type::Boolean: case Type::Byte: case Type::Integer: case Type::Long:
-      return std::to_string(v.as_int());
+    case Type::Boolean:
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long: return std::to_string(v.as_int());
     default: {
       double d = v.number();
       if (d == std::floor(d) && std::fabs(d) < 9e15) {
@@ -161,7 +163,8 @@ std::string sort_key_sql(const Typed& t) {
 std::string literal_for_type(const Value& v, const ColumnType& type, const std::string& context) {
   if (type.type == Type::Boolean && v.is_nothing()) return "0";  // a Yes/No column never holds Null
   Value c = convert_value(v, type.type, context, true);
-  if (type.is_text() && type.size > 0 && c.type() == Type::String && jet::char_length(c.as_string()) > static_cast<size_t>(type.size))
+  if (type.is_text() && type.size > 0 && c.type() == Type::String &&
+      jet::char_length(c.as_string()) > static_cast<size_t>(type.size))
     throw EngineError(errc::kTooLong, "The value " + describe(v) + " is too long for " +
                                           (context.empty() ? "the column" : context) + " (" +
                                           std::to_string(type.size) + " characters at most)");
@@ -306,9 +309,10 @@ std::string convert_sql(const std::string& v, Type from, int from_size, const Co
     case Type::Boolean:  // Null becomes False
       if (from == Type::Boolean) return "IFNULL(" + v + ", 0)";
       return "IFNULL(jet_tobool(" + v + "), 0)";
-    case Type::Binary:
-      return v;
-    case Type::Byte: case Type::Integer: case Type::Long:
+    case Type::Binary: return v;
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long:
       if (integral_fits(from, target.type)) return v;
       if (target.type == Type::Long) return "jet_clng(" + v + ")";
       if (target.type == Type::Integer) return "jet_cint(" + v + ")";
@@ -324,8 +328,10 @@ std::string convert_sql(const std::string& v, Type from, int from_size, const Co
 
 void Binder::harmonize(Typed& l, Typed& r) {
   // A placeholder takes the type of what it is compared with.
-  if (l.slot >= 0 && r.slot < 0) expect_slot(l.slot, r.type, r.column.empty() ? "a comparison" : "column '" + r.column + "'");
-  if (r.slot >= 0 && l.slot < 0) expect_slot(r.slot, l.type, l.column.empty() ? "a comparison" : "column '" + l.column + "'");
+  if (l.slot >= 0 && r.slot < 0)
+    expect_slot(l.slot, r.type, r.column.empty() ? "a comparison" : "column '" + r.column + "'");
+  if (r.slot >= 0 && l.slot < 0)
+    expect_slot(r.slot, l.type, l.column.empty() ? "a comparison" : "column '" + l.column + "'");
   auto convert_side = [&](Typed& side, const Typed& other) {
     if (other.type == Type::Date && side.type == Type::String) {
       if (side.is_literal) {
@@ -341,7 +347,8 @@ void Binder::harmonize(Typed& l, Typed& r) {
       // Text that reads as a number (the shop's format) compares as that number.
       const std::string x = side.sql;
       side.sql = "(CASE WHEN jet_isnumeric(" + x + ") THEN jet_tonum(" + x + ") ELSE " + x + " END)";
-    } else if (other.type == Type::String && side.is_literal && (is_number_type(side.type) || side.type == Type::Date)) {
+    } else if (other.type == Type::String && side.is_literal &&
+               (is_number_type(side.type) || side.type == Type::Date)) {
       side.sql = quote_text(jet::to_text(literal_value(side)));
       side.type = Type::String;
     }
@@ -372,8 +379,8 @@ std::pair<int, int> Binder::resolve_local(const Expr& e, const Scope& scope) {
     for (size_t ci = 0; ci < t.columns.size(); ++ci) {
       if (name_key(t.columns[ci].name) != name_key(e.name)) continue;
       if (found_table >= 0)
-        throw EngineError(errc::kAmbiguousColumn, "The column '" + e.name +
-                                                      "' could refer to more than one table in the FROM clause");
+        throw EngineError(errc::kAmbiguousColumn,
+                          "The column '" + e.name + "' could refer to more than one table in the FROM clause");
       found_table = static_cast<int>(ti);
       found_column = static_cast<int>(ci);
     }
@@ -384,8 +391,8 @@ std::pair<int, int> Binder::resolve_local(const Expr& e, const Scope& scope) {
     if (!table_known)
       throw EngineError(errc::kUnknownColumn, "'" + e.qualifier + "." + e.name + "' names the table '" + e.qualifier +
                                                   "', which is not in the FROM clause");
-    throw EngineError(errc::kUnknownColumn, "The column '" + (e.qualifier.empty() ? "" : e.qualifier + ".") + e.name +
-                                                "' does not exist");
+    throw EngineError(errc::kUnknownColumn,
+                      "The column '" + (e.qualifier.empty() ? "" : e.qualifier + ".") + e.name + "' does not exist");
   }
   return {found_table, found_column};
 }
@@ -455,12 +462,15 @@ Typed Binder::bind_unary(const Expr& e, const Scope& scope) {
       out = a;
       out.literal_ordinal = -1;
       out.hidden_slot = -1;
-      out.literal = a.literal.type() == Type::Long ? Value::long_(-a.literal.as_int()) : Value::double_(-a.literal.number());
+      out.literal =
+          a.literal.type() == Type::Long ? Value::long_(-a.literal.as_int()) : Value::double_(-a.literal.number());
       out.sql = literal_sql(out.literal);
       return out;
     }
     out.sql = "(-" + numeric_sql(a) + ")";
-    out.type = a.type == Type::String || a.type == Type::Empty ? Type::Double : a.type == Type::Boolean ? Type::Long : a.type;
+    out.type = a.type == Type::String || a.type == Type::Empty ? Type::Double
+               : a.type == Type::Boolean                       ? Type::Long
+                                                               : a.type;
   } else {
     out = a;
   }
@@ -561,7 +571,8 @@ Typed Binder::bind_in(const Expr& e, const Scope& scope) {
     }
     list += ")";
   }
-  out.sql = "(" + value_sql(l) + (l.type == Type::String ? " COLLATE JET" : "") + (e.negated ? " NOT IN " : " IN ") + list + ")";
+  out.sql = "(" + value_sql(l) + (l.type == Type::String ? " COLLATE JET" : "") + (e.negated ? " NOT IN " : " IN ") +
+            list + ")";
   out.aggregate = l.aggregate;
   return out;
 }
@@ -577,8 +588,8 @@ Typed Binder::bind_between(const Expr& e, const Scope& scope) {
   out.type = Type::Boolean;
   out.condition = true;
   out.aggregate = l.aggregate;
-  out.sql = "(" + value_sql(l1) + (l.type == Type::String ? " COLLATE JET" : "") + (e.negated ? " NOT BETWEEN " : " BETWEEN ") +
-            value_sql(lo) + " AND " + value_sql(hi) + ")";
+  out.sql = "(" + value_sql(l1) + (l.type == Type::String ? " COLLATE JET" : "") +
+            (e.negated ? " NOT BETWEEN " : " BETWEEN ") + value_sql(lo) + " AND " + value_sql(hi) + ")";
   return out;
 }
 
@@ -632,8 +643,7 @@ Typed Binder::bind_aggregate(const Expr& e, const Scope& scope) {
   const std::string& name = e.op;
   Typed out;
   out.aggregate = true;
-  if (e.args.size() != 1)
-    throw EngineError(errc::kSyntax, "The function " + name + " takes one argument");
+  if (e.args.size() != 1) throw EngineError(errc::kSyntax, "The function " + name + " takes one argument");
   if (e.args[0]->kind == Expr::Kind::Star) {
     if (name != "COUNT") throw EngineError(errc::kSyntax, "Only COUNT accepts * as its argument");
     out.sql = "count(*)";
@@ -764,8 +774,7 @@ Typed Binder::bind_expr(const Expr& e, const Scope& scope) {
       out.condition = true;
       return out;
     }
-    case Expr::Kind::Star:
-      throw EngineError(errc::kSyntax, "'*' is allowed only in the select list and in COUNT(*)");
+    case Expr::Kind::Star: throw EngineError(errc::kSyntax, "'*' is allowed only in the select list and in COUNT(*)");
   }
   throw EngineError(errc::kSyntax, "Unknown expression");
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 #include "engine/error.h"
 #include "engine/parser/parser.h"
 #include "jet/dates.h"

@@ -27,8 +27,8 @@ namespace mantora::engine {
 
 /// A statement text with its literals taken out.
 struct LiteralSplit {
-  std::string key;                    // empty: nothing taken out (use the text itself)
-  std::vector<jet::Value> values;     // by literal ordinal (Expr::literal_ordinal)
+  std::string key;                             // empty: nothing taken out (use the text itself)
+  std::vector<jet::Value> values;              // by literal ordinal (Expr::literal_ordinal)
   std::vector<std::pair<size_t, size_t>> raw;  // where each literal is written (offset, length)
 };
 

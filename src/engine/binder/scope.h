@@ -15,7 +15,7 @@ namespace mantora::engine {
 struct ScopeColumn {
   std::string name;
   ColumnType type;
-  bool typed = true;  // false: an expression column whose type is unknown
+  bool typed = true;           // false: an expression column whose type is unknown
   bool jet_collation = false;  // a table column declared COLLATE JET
 };
 
@@ -34,13 +34,13 @@ struct Typed {
   bool condition = false;             // SQLite truth value 1/0, not a -1/0 value
   bool aggregate = false;             // contains an aggregate call
   bool is_literal = false;
-  jet::Value literal;                 // when is_literal
-  int literal_ordinal = -1;           // a literal taken out of the text: its ordinal
-  int hidden_slot = -1;               // ... and its hidden placeholder
-  int slot = -1;                      // when a bare placeholder
-  bool jet_collation = false;         // a bare column declared COLLATE JET
-  std::string column;                 // when a bare column: its name
-  std::string qualifier;              // when a bare column: its table's ref name
+  jet::Value literal;          // when is_literal
+  int literal_ordinal = -1;    // a literal taken out of the text: its ordinal
+  int hidden_slot = -1;        // ... and its hidden placeholder
+  int slot = -1;               // when a bare placeholder
+  bool jet_collation = false;  // a bare column declared COLLATE JET
+  std::string column;          // when a bare column: its name
+  std::string qualifier;       // when a bare column: its table's ref name
 };
 
 struct SelectOutput {
@@ -52,7 +52,7 @@ struct Scope {
   std::vector<ScopeTable> tables;
   const Scope* outer = nullptr;
   const std::map<std::string, int>* stored_parameters = nullptr;  // NAME -> slot
-  const std::vector<SelectOutput>* outputs = nullptr;            // for ORDER BY aliases
+  const std::vector<SelectOutput>* outputs = nullptr;             // for ORDER BY aliases
 };
 
 }  // namespace mantora::engine

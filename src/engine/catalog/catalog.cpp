@@ -143,8 +143,9 @@ const StoredQuery* Catalog::stored_query(const std::string& name) {
 
 std::vector<std::string> Catalog::table_names() {
   std::vector<std::string> names;
-  Stmt q(db_, "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-              "AND name NOT LIKE 'MSys%' ORDER BY rowid");
+  Stmt q(db_,
+         "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+         "AND name NOT LIKE 'MSys%' ORDER BY rowid");
   while (q.step()) names.push_back(q.text(0));
   return names;
 }

@@ -27,7 +27,7 @@ struct ColumnInfo {
   bool not_null = false;
   bool primary_key = false;
   bool jet_collation = false;  // text compared with the JET collation by declaration
-  std::string default_sql;  // as stored by SQLite, empty when none
+  std::string default_sql;     // as stored by SQLite, empty when none
 };
 
 struct TableInfo {
@@ -68,7 +68,7 @@ class Catalog {
   sqlite3* db_;
   uint64_t generation_ = 1;
   std::map<std::string, std::unique_ptr<TableInfo>> tables_;  // key: SCHEMA.NAME upper-cased
-  std::set<std::string> missing_;  // names looked up and not found
+  std::set<std::string> missing_;                             // names looked up and not found
   std::optional<std::map<std::string, StoredQuery>> queries_;
 };
 

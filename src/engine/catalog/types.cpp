@@ -77,8 +77,8 @@ std::optional<ColumnType> type_from_ddl(const std::string& n, const std::vector<
   if (n == "CURRENCY" || n == "MONEY") return make(Type::Currency);
   if (n == "DATETIME" || n == "DATE" || n == "TIME" || n == "TIMESTAMP") return make(Type::Date);
   if (n == "YESNO" || n == "BIT" || n == "LOGICAL" || n == "LOGICAL1" || n == "BOOLEAN") return make(Type::Boolean);
-  if (n == "LONGBINARY" || n == "OLEOBJECT" || n == "GENERAL" || n == "IMAGE" || n == "BINARY" ||
-      n == "VARBINARY" || n == "BLOB")
+  if (n == "LONGBINARY" || n == "OLEOBJECT" || n == "GENERAL" || n == "IMAGE" || n == "BINARY" || n == "VARBINARY" ||
+      n == "BLOB")
     return make(Type::Binary);
   return std::nullopt;
 }

@@ -24,7 +24,8 @@ ColumnType column_type(const ColumnDef& def, const std::string& table) {
   }
   auto t = type_from_ddl(def.type, def.type_args);
   if (!t)
-    throw EngineError(errc::kSyntax, "Unknown data type '" + def.type + "' for column '" + def.name + "' of table '" + table + "'");
+    throw EngineError(errc::kSyntax,
+                      "Unknown data type '" + def.type + "' for column '" + def.name + "' of table '" + table + "'");
   return *t;
 }
 
@@ -37,7 +38,8 @@ std::string definition(const ColumnDef& def, const ColumnType& type, bool inline
   if (def.default_value) {
     if (def.default_value->kind != ast::Expr::Kind::Literal)
       throw EngineError(errc::kSyntax, "The DEFAULT of column '" + def.name + "' must be a constant");
-    sql += " DEFAULT " + literal_for_type(def.default_value->value, type, "column '" + def.name + "' of table '" + table + "'");
+    sql += " DEFAULT " +
+           literal_for_type(def.default_value->value, type, "column '" + def.name + "' of table '" + table + "'");
   }
   return sql;
 }
@@ -102,8 +104,9 @@ void rebuild(sqlite3* db, const TableInfo& info, const std::vector<std::string>&
   // sqlite_sequence exists only once some table of the file has an AUTOINCREMENT key.
   std::vector<std::string> seq;
   if (!query_strings(db, "SELECT name FROM sqlite_master WHERE name = 'sqlite_sequence'").empty())
-    seq = query_strings(db, "SELECT seq FROM sqlite_master m JOIN sqlite_sequence s ON s.name = m.name WHERE m.name = " +
-                                quote_text(info.name));
+    seq =
+        query_strings(db, "SELECT seq FROM sqlite_master m JOIN sqlite_sequence s ON s.name = m.name WHERE m.name = " +
+                              quote_text(info.name));
   Savepoint sp(db, "mantora_rebuild");
   std::string create = "CREATE TABLE " + temp + " (";
   for (size_t i = 0; i < new_columns.size(); ++i) create += (i ? ", " : "") + new_columns[i];
@@ -121,7 +124,8 @@ void rebuild(sqlite3* db, const TableInfo& info, const std::vector<std::string>&
       continue;  // an index on the dropped column goes with it
     run_sql(db, index);
   }
-  if (!seq.empty()) run_sql(db, "UPDATE sqlite_sequence SET seq = " + seq[0] + " WHERE name = " + quote_text(info.name));
+  if (!seq.empty())
+    run_sql(db, "UPDATE sqlite_sequence SET seq = " + seq[0] + " WHERE name = " + quote_text(info.name));
   sp.release();
 }
 
@@ -185,12 +189,8 @@ void alter_table(sqlite3* db, Catalog& catalog, const Statement& st) {
 
 void execute_ddl(sqlite3* db, Catalog& catalog, const Statement& st) {
   switch (st.kind) {
-    case Statement::Kind::CreateTable:
-      create_table(db, catalog, st);
-      break;
-    case Statement::Kind::AlterTable:
-      alter_table(db, catalog, st);
-      break;
+    case Statement::Kind::CreateTable: create_table(db, catalog, st); break;
+    case Statement::Kind::AlterTable: alter_table(db, catalog, st); break;
     case Statement::Kind::DropTable:
       run_sql(db, "DROP TABLE " + quote_name(existing_table(catalog, st.table).name));
       break;
@@ -200,17 +200,15 @@ void execute_ddl(sqlite3* db, Catalog& catalog, const Statement& st) {
                         " ON " + quote_name(info.name) + " (";
       for (size_t i = 0; i < st.index_columns.size(); ++i) {
         if (info.find(st.index_columns[i]) < 0)
-          throw EngineError(errc::kUnknownColumn, "Field '" + st.index_columns[i] + "' does not exist in table '" + info.name + "'");
+          throw EngineError(errc::kUnknownColumn,
+                            "Field '" + st.index_columns[i] + "' does not exist in table '" + info.name + "'");
         sql += (i ? ", " : "") + quote_name(st.index_columns[i]);
       }
       run_sql(db, sql + ")");
       break;
     }
-    case Statement::Kind::DropIndex:
-      run_sql(db, "DROP INDEX " + quote_name(st.index));
-      break;
-    default:
-      throw EngineError(errc::kSyntaxStatement, "Not a schema statement");
+    case Statement::Kind::DropIndex: run_sql(db, "DROP INDEX " + quote_name(st.index)); break;
+    default: throw EngineError(errc::kSyntaxStatement, "Not a schema statement");
   }
 }
 

@@ -37,10 +37,10 @@ struct Expr {
   std::string name;       // Column name, Param name
   jet::Value value;       // Literal
   bool negated = false;
-  int param_ordinal = -1; // Param: textual position among the statement's placeholders
-  int literal_ordinal = -1;  // Literal written as a number, text or date: its position among
-                             // the statement's literal tokens (see literal_key.h)
-  size_t offset = 0;      // where it starts in the text (for messages)
+  int param_ordinal = -1;                   // Param: textual position among the statement's placeholders
+  int literal_ordinal = -1;                 // Literal written as a number, text or date: its position among
+                                            // the statement's literal tokens (see literal_key.h)
+  size_t offset = 0;                        // where it starts in the text (for messages)
   std::vector<std::unique_ptr<Expr>> args;  // operands / call arguments / list
   std::unique_ptr<Select> select;           // Subquery, Exists, In (subquery)
 
@@ -89,8 +89,8 @@ struct Select {
   std::optional<long long> top;
   bool top_percent = false;
   std::vector<SelectItem> items;
-  std::string into;                 // SELECT ... INTO table
-  std::vector<TableRefPtr> from;    // comma-separated list (cross product)
+  std::string into;               // SELECT ... INTO table
+  std::vector<TableRefPtr> from;  // comma-separated list (cross product)
   ExprPtr where;
   std::vector<ExprPtr> group_by;
   ExprPtr having;
@@ -101,7 +101,7 @@ struct Select {
 
 struct ColumnDef {
   std::string name;
-  std::string type;          // type name as written (VARCHAR, LONG, ...)
+  std::string type;            // type name as written (VARCHAR, LONG, ...)
   std::vector<int> type_args;  // (n) or (p, s)
   bool autoincrement = false;  // AUTOINCREMENT / COUNTER
   bool primary_key = false;
@@ -112,8 +112,16 @@ struct ColumnDef {
 
 struct Statement {
   enum class Kind {
-    Select, Insert, Update, Delete, CreateTable, AlterTable, DropTable,
-    CreateIndex, DropIndex, OpenTable,
+    Select,
+    Insert,
+    Update,
+    Delete,
+    CreateTable,
+    AlterTable,
+    DropTable,
+    CreateIndex,
+    DropIndex,
+    OpenTable,
   };
   Kind kind;
   int parameter_count = 0;  // placeholders in the text (named ones once per name)
@@ -126,13 +134,13 @@ struct Statement {
   std::vector<std::string> columns;
   std::vector<std::vector<ExprPtr>> values;  // VALUES rows
   // Update
-  TableRefPtr update_source;  // the table or join being updated
+  TableRefPtr update_source;                             // the table or join being updated
   std::vector<std::pair<ExprPtr, ExprPtr>> assignments;  // Column = value
-  ExprPtr where;               // Update / Delete
+  ExprPtr where;                                         // Update / Delete
   // CreateTable / AlterTable
   std::vector<ColumnDef> column_defs;
   std::vector<std::string> primary_key;  // table-level PRIMARY KEY (...)
-  std::string alter_action;  // "ADD", "ALTER", "DROP"
+  std::string alter_action;              // "ADD", "ALTER", "DROP"
   // CreateIndex / DropIndex
   std::string index;
   std::vector<std::string> index_columns;

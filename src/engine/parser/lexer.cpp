@@ -13,7 +13,8 @@ bool is_name_char(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 
 
 [[noreturn]] void fail(std::string_view text, size_t at, const std::string& what) {
   std::string near(text.substr(at, 20));
-  for (char& c : near) if (c == '\0') c = ' ';
+  for (char& c : near)
+    if (c == '\0') c = ' ';
   throw EngineError(errc::kSyntax, "Syntax error: " + what + " at character " + std::to_string(at + 1) +
                                        (near.empty() ? std::string() : " near '" + near + "'"));
 }
@@ -28,14 +29,20 @@ std::vector<Token> tokenize(std::string_view text) {
   while (i < n) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c == '\0') fail(text, i, "a NUL character");
-    if (std::isspace(c)) { ++i; continue; }
+    if (std::isspace(c)) {
+      ++i;
+      continue;
+    }
     size_t start = i;
     if (is_name_start(c)) {
       while (i < n && is_name_char(static_cast<unsigned char>(text[i]))) ++i;
       push(TokenKind::Identifier, std::string(text.substr(start, i - start)), start);
     } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
       while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-      if (i < n && text[i] == '.') { ++i; while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i; }
+      if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+      }
       if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         size_t j = i + 1;
         if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
@@ -52,7 +59,11 @@ std::vector<Token> tokenize(std::string_view text) {
         if (i >= n) fail(text, start, "unterminated text literal");
         if (text[i] == '\0') fail(text, i, "a NUL character");
         if (text[i] == static_cast<char>(c)) {
-          if (i + 1 < n && text[i + 1] == static_cast<char>(c)) { s += static_cast<char>(c); i += 2; continue; }
+          if (i + 1 < n && text[i + 1] == static_cast<char>(c)) {
+            s += static_cast<char>(c);
+            i += 2;
+            continue;
+          }
           ++i;
           break;
         }

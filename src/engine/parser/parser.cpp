@@ -32,11 +32,10 @@ std::string upper_ascii(std::string_view s) {
 // Words that never name a column or table when written bare.
 const std::set<std::string>& reserved_words() {
   static const std::set<std::string> words = {
-      "SELECT", "FROM", "WHERE", "GROUP", "BY", "HAVING", "ORDER", "AS", "AND", "OR", "NOT",
-      "IN", "IS", "NULL", "LIKE", "BETWEEN", "INNER", "LEFT", "RIGHT", "OUTER", "JOIN", "ON",
-      "INTO", "VALUES", "SET", "TOP", "DISTINCT", "DISTINCTROW", "UNION", "ASC", "DESC", "MOD",
-      "TRUE", "FALSE", "EXISTS", "ALL", "INSERT", "UPDATE", "DELETE", "CREATE", "ALTER", "DROP",
-      "TABLE", "PERCENT"};
+      "SELECT", "FROM",   "WHERE", "GROUP",  "BY",       "HAVING",      "ORDER",  "AS",    "AND",   "OR",    "NOT",
+      "IN",     "IS",     "NULL",  "LIKE",   "BETWEEN",  "INNER",       "LEFT",   "RIGHT", "OUTER", "JOIN",  "ON",
+      "INTO",   "VALUES", "SET",   "TOP",    "DISTINCT", "DISTINCTROW", "UNION",  "ASC",   "DESC",  "MOD",   "TRUE",
+      "FALSE",  "EXISTS", "ALL",   "INSERT", "UPDATE",   "DELETE",      "CREATE", "ALTER", "DROP",  "TABLE", "PERCENT"};
   return words;
 }
 
@@ -65,14 +64,14 @@ class Parser {
       st = alter();
     } else if (accept_kw("DROP")) {
       st = drop();
-    } else if (is_name() && (peek(1).kind == TokenKind::End ||
-                             (is_symbol_at(1, ";") && peek(2).kind == TokenKind::End))) {
+    } else if (is_name() &&
+               (peek(1).kind == TokenKind::End || (is_symbol_at(1, ";") && peek(2).kind == TokenKind::End))) {
       st = std::make_unique<Statement>(Statement::Kind::OpenTable);
       st->table = name("a table name");
     } else {
-      throw EngineError(errc::kSyntaxStatement,
-                        "Invalid SQL statement; expected SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER or DROP" +
-                            near_here());
+      throw EngineError(
+          errc::kSyntaxStatement,
+          "Invalid SQL statement; expected SELECT, INSERT, UPDATE, DELETE, CREATE, ALTER or DROP" + near_here());
     }
     accept_symbol(";");
     if (cur().kind != TokenKind::End) error("unexpected text after the end of the statement");
@@ -84,20 +83,38 @@ class Parser {
   // ---- token helpers -------------------------------------------------------
   const Token& cur() const { return toks_[pos_]; }
   const Token& peek(size_t k) const { return toks_[std::min(pos_ + k, toks_.size() - 1)]; }
-  void advance() { if (pos_ + 1 < toks_.size()) ++pos_; }
+  void advance() {
+    if (pos_ + 1 < toks_.size()) ++pos_;
+  }
   bool is_kw(const char* kw, size_t k = 0) const {
     const Token& t = peek(k);
     return t.kind == TokenKind::Identifier && upper_ascii(t.text) == kw;
   }
-  bool accept_kw(const char* kw) { if (is_kw(kw)) { advance(); return true; } return false; }
-  void expect_kw(const char* kw) { if (!accept_kw(kw)) error(std::string("expected ") + kw); }
+  bool accept_kw(const char* kw) {
+    if (is_kw(kw)) {
+      advance();
+      return true;
+    }
+    return false;
+  }
+  void expect_kw(const char* kw) {
+    if (!accept_kw(kw)) error(std::string("expected ") + kw);
+  }
   bool is_symbol(const char* s) const { return is_symbol_at(0, s); }
   bool is_symbol_at(size_t k, const char* s) const {
     const Token& t = peek(k);
     return t.kind == TokenKind::Symbol && t.text == s;
   }
-  bool accept_symbol(const char* s) { if (is_symbol(s)) { advance(); return true; } return false; }
-  void expect_symbol(const char* s) { if (!accept_symbol(s)) error(std::string("expected '") + s + "'"); }
+  bool accept_symbol(const char* s) {
+    if (is_symbol(s)) {
+      advance();
+      return true;
+    }
+    return false;
+  }
+  void expect_symbol(const char* s) {
+    if (!accept_symbol(s)) error(std::string("expected '") + s + "'");
+  }
   bool is_reserved(const Token& t) const {
     return t.kind == TokenKind::Identifier && reserved_words().count(upper_ascii(t.text)) > 0;
   }
@@ -148,15 +165,21 @@ class Parser {
       advance();
       if (accept_kw("PERCENT")) s->top_percent = true;
     }
-    do { s->items.push_back(select_item()); } while (accept_symbol(","));
+    do {
+      s->items.push_back(select_item());
+    } while (accept_symbol(","));
     if (accept_kw("INTO")) s->into = name("a table name after INTO");
     if (accept_kw("FROM")) {
-      do { s->from.push_back(table_ref()); } while (accept_symbol(","));
+      do {
+        s->from.push_back(table_ref());
+      } while (accept_symbol(","));
     }
     if (accept_kw("WHERE")) s->where = expr();
     if (accept_kw("GROUP")) {
       expect_kw("BY");
-      do { s->group_by.push_back(expr()); } while (accept_symbol(","));
+      do {
+        s->group_by.push_back(expr());
+      } while (accept_symbol(","));
     }
     if (accept_kw("HAVING")) s->having = expr();
     if (accept_kw("UNION")) {
@@ -189,13 +212,17 @@ class Parser {
       item.expr = std::make_unique<Expr>(Expr::Kind::Star);
       item.expr->offset = cur().offset;
       item.expr->qualifier = cur().text;
-      advance(); advance(); advance();
+      advance();
+      advance();
+      advance();
       return item;
     }
     item.expr = expr();
     if (accept_kw("AS")) {
-      if (cur().kind == TokenKind::String) { item.alias = cur().text; advance(); }
-      else item.alias = name("a column alias");
+      if (cur().kind == TokenKind::String) {
+        item.alias = cur().text;
+        advance();
+      } else item.alias = name("a column alias");
     } else if (is_name()) {
       item.alias = name("a column alias");
     }
@@ -209,9 +236,13 @@ class Parser {
       if (joins > kMaxDepth) error("too many joins");
       std::string type;
       if (accept_kw("INNER")) type = "INNER";
-      else if (accept_kw("LEFT")) { accept_kw("OUTER"); type = "LEFT"; }
-      else if (accept_kw("RIGHT")) { accept_kw("OUTER"); type = "RIGHT"; }
-      else if (is_kw("JOIN")) type = "INNER";
+      else if (accept_kw("LEFT")) {
+        accept_kw("OUTER");
+        type = "LEFT";
+      } else if (accept_kw("RIGHT")) {
+        accept_kw("OUTER");
+        type = "RIGHT";
+      } else if (is_kw("JOIN")) type = "INNER";
       else break;
       expect_kw("JOIN");
       auto j = std::make_unique<TableRef>(TableRef::Kind::Join);
@@ -271,14 +302,18 @@ class Parser {
     auto st = std::make_unique<Statement>(Statement::Kind::Insert);
     st->table = name("a table name after INSERT INTO");
     if (accept_symbol("(")) {
-      do { st->columns.push_back(name("a column name")); } while (accept_symbol(","));
+      do {
+        st->columns.push_back(name("a column name"));
+      } while (accept_symbol(","));
       expect_symbol(")");
     }
     if (accept_kw("VALUES")) {
       do {
         expect_symbol("(");
         std::vector<ExprPtr> row;
-        do { row.push_back(expr()); } while (accept_symbol(","));
+        do {
+          row.push_back(expr());
+        } while (accept_symbol(","));
         expect_symbol(")");
         st->values.push_back(std::move(row));
       } while (accept_symbol(","));
@@ -311,7 +346,9 @@ class Parser {
     auto st = std::make_unique<Statement>(Statement::Kind::Delete);
     if (accept_symbol("*")) {
     } else if (is_name() && is_symbol_at(1, ".") && is_symbol_at(2, "*")) {
-      advance(); advance(); advance();
+      advance();
+      advance();
+      advance();
     }
     expect_kw("FROM");
     st->table = name("a table name after DELETE FROM");
@@ -345,14 +382,18 @@ class Parser {
       if (accept_kw("PRIMARY")) {
         expect_kw("KEY");
         expect_symbol("(");
-        do { st->primary_key.push_back(name("a column name")); } while (accept_symbol(","));
+        do {
+          st->primary_key.push_back(name("a column name"));
+        } while (accept_symbol(","));
         expect_symbol(")");
       } else if (accept_kw("CONSTRAINT")) {
         name("a constraint name");
         expect_kw("PRIMARY");
         expect_kw("KEY");
         expect_symbol("(");
-        do { st->primary_key.push_back(name("a column name")); } while (accept_symbol(","));
+        do {
+          st->primary_key.push_back(name("a column name"));
+        } while (accept_symbol(","));
         expect_symbol(")");
       } else {
         st->column_defs.push_back(column_def(true));
@@ -383,13 +424,18 @@ class Parser {
       }
     }
     for (;;) {
-      if (accept_kw("PRIMARY")) { expect_kw("KEY"); def.primary_key = true; }
-      else if (accept_kw("NOT")) { expect_kw("NULL"); def.not_null = true; }
-      else if (accept_kw("NULL")) {}
-      else if (accept_kw("UNIQUE")) def.unique = true;
+      if (accept_kw("PRIMARY")) {
+        expect_kw("KEY");
+        def.primary_key = true;
+      } else if (accept_kw("NOT")) {
+        expect_kw("NULL");
+        def.not_null = true;
+      } else if (accept_kw("NULL")) {
+      } else if (accept_kw("UNIQUE")) def.unique = true;
       else if (accept_kw("DEFAULT")) def.default_value = unary();
-      else if (accept_kw("WITH")) { expect_kw("COMPRESSION"); }
-      else break;
+      else if (accept_kw("WITH")) {
+        expect_kw("COMPRESSION");
+      } else break;
     }
     return def;
   }
@@ -472,10 +518,17 @@ class Parser {
       static const char* ops[] = {"=", "<>", "<=", ">=", "<", ">"};
       bool matched = false;
       for (const char* op : ops) {
-        if (accept_symbol(op)) { l = binary(op, std::move(l), concat()); matched = true; break; }
+        if (accept_symbol(op)) {
+          l = binary(op, std::move(l), concat());
+          matched = true;
+          break;
+        }
       }
       if (matched) continue;
-      if (accept_kw("LIKE")) { l = binary("LIKE", std::move(l), concat()); continue; }
+      if (accept_kw("LIKE")) {
+        l = binary("LIKE", std::move(l), concat());
+        continue;
+      }
       if (accept_kw("IS")) {
         auto e = make(Expr::Kind::IsNull, l->offset);
         e->negated = accept_kw("NOT");
@@ -485,7 +538,10 @@ class Parser {
         continue;
       }
       bool negated = false;
-      if (is_kw("NOT") && (is_kw("IN", 1) || is_kw("BETWEEN", 1) || is_kw("LIKE", 1))) { advance(); negated = true; }
+      if (is_kw("NOT") && (is_kw("IN", 1) || is_kw("BETWEEN", 1) || is_kw("LIKE", 1))) {
+        advance();
+        negated = true;
+      }
       if (accept_kw("LIKE")) {
         auto like = binary("LIKE", std::move(l), concat());
         auto e = make(Expr::Kind::Unary, like->offset);
@@ -500,7 +556,9 @@ class Parser {
         e->args.push_back(std::move(l));
         expect_symbol("(");
         if (is_kw("SELECT")) e->select = select();
-        else do { e->args.push_back(expr()); } while (accept_symbol(","));
+        else do {
+            e->args.push_back(expr());
+          } while (accept_symbol(","));
         expect_symbol(")");
         l = std::move(e);
         continue;
@@ -638,7 +696,8 @@ class Parser {
           return e;
         }
         if (up == "EXISTS" && is_symbol_at(1, "(")) {
-          advance(); advance();
+          advance();
+          advance();
           auto e = make(Expr::Kind::Exists, at);
           e->select = select();
           expect_symbol(")");
@@ -649,10 +708,8 @@ class Parser {
         if (is_reserved(t)) error("expected an expression");
         return column();
       }
-      case TokenKind::QuotedName:
-        return column();
-      case TokenKind::End:
-        error("the statement ends where an expression was expected");
+      case TokenKind::QuotedName: return column();
+      case TokenKind::End: error("the statement ends where an expression was expected");
     }
     error("expected an expression");
   }
@@ -668,7 +725,9 @@ class Parser {
         advance();
       } else {
         accept_kw("DISTINCT");
-        do { e->args.push_back(expr()); } while (accept_symbol(","));
+        do {
+          e->args.push_back(expr());
+        } while (accept_symbol(","));
       }
     }
     expect_symbol(")");

@@ -8,13 +8,13 @@ namespace mantora::engine {
 
 enum class TokenKind {
   End,
-  Identifier,    // bare word (keywords are identifiers the parser recognises)
-  QuotedName,    // [bracketed] or `backticked` name: never a keyword
-  Number,        // 12, 12.5, .5, 1E3
-  String,        // 'text' or "text", quotes undoubled
-  Date,          // #...#, text between the signs
-  Parameter,     // ? (text empty) or :name (text = name)
-  Symbol,        // ( ) , . ; = <> < > <= >= + - * / \ & ^ !
+  Identifier,  // bare word (keywords are identifiers the parser recognises)
+  QuotedName,  // [bracketed] or `backticked` name: never a keyword
+  Number,      // 12, 12.5, .5, 1E3
+  String,      // 'text' or "text", quotes undoubled
+  Date,        // #...#, text between the signs
+  Parameter,   // ? (text empty) or :name (text = name)
+  Symbol,      // ( ) , . ; = <> < > <= >= + - * / \ & ^ !
 };
 
 struct Token {

@@ -54,7 +54,8 @@ const JetFunction kFunctions[] = {
     {"ISNULL", "jet_isnull", 1, 1, ArgKind::Any, ArgKind::Any, ResultKind::Boolean, guarded<fn_isnull>},
     {"NZ", "jet_nz", 1, 2, ArgKind::Any, ArgKind::Any, ResultKind::FirstArg, guarded<fn_nz>},
     // The pattern is optional; a date-typed value adds the flag 1 (see format_call).
-    {"FORMAT", "jet_format", 1, 2, ArgKind::Any, ArgKind::Text, ResultKind::Text, guarded<fn_format>, true, format_call, 1},
+    {"FORMAT", "jet_format", 1, 2, ArgKind::Any, ArgKind::Text, ResultKind::Text, guarded<fn_format>, true, format_call,
+     1},
     {"ROUND", "jet_round", 1, 2, ArgKind::Number, ArgKind::Number, ResultKind::FirstArg, guarded<fn_round>},
     {"INT", "jet_int", 1, 1, ArgKind::Number, ArgKind::Number, ResultKind::FirstArg, guarded<fn_int>},
     {"FIX", "jet_fix", 1, 1, ArgKind::Number, ArgKind::Number, ResultKind::FirstArg, guarded<fn_fix>},

@@ -35,24 +35,24 @@ using SqlFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
 
 /// A call as the binder has translated its arguments, for a bind hook.
 struct CallArgs {
-  std::vector<std::string> sql;   // the SQL of each argument; a hook may append
-  std::vector<jet::Type> types;   // the Access type of each argument (Empty: unknown)
+  std::vector<std::string> sql;  // the SQL of each argument; a hook may append
+  std::vector<jet::Type> types;  // the Access type of each argument (Empty: unknown)
 };
 /// Completes a call's SQL arguments beyond the Access ones (at most the
 /// row's hidden_args more).
 using BindHook = void (*)(CallArgs&);
 
 struct JetFunction {
-  const char* name;       // Access name in capitals; nullptr for a translator helper
-  const char* sql_name;   // the SQLite function
+  const char* name;      // Access name in capitals; nullptr for a translator helper
+  const char* sql_name;  // the SQLite function
   int min_args, max_args;
-  ArgKind first_arg;      // how the first argument is passed
-  ArgKind other_args;     // how the others are
+  ArgKind first_arg;   // how the first argument is passed
+  ArgKind other_args;  // how the others are
   ResultKind result;
   SqlFunction impl;
   bool deterministic = true;
   BindHook bind = nullptr;
-  int hidden_args = 0;    // arguments the hook may add
+  int hidden_args = 0;  // arguments the hook may add
 };
 
 /// Every row of the table.

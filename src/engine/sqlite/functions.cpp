@@ -53,13 +53,9 @@ std::string_view arg_text(sqlite3_value* v, std::string& buf) {
       buf.assign(tmp, r.ptr);
       return buf;
     }
-    case SQLITE_FLOAT:
-      buf = number_text(sqlite3_value_double(v));
-      return buf;
-    case SQLITE_NULL:
-      return {};
-    default:
-      return raw_text(v);
+    case SQLITE_FLOAT: buf = number_text(sqlite3_value_double(v)); return buf;
+    case SQLITE_NULL: return {};
+    default: return raw_text(v);
   }
 }
 
@@ -90,8 +86,7 @@ double arg_number(sqlite3_value* v) {
 int64_t arg_long(sqlite3_value* v) {
   if (sqlite3_value_type(v) == SQLITE_INTEGER) {
     int64_t i = sqlite3_value_int64(v);
-    if (i < INT32_MIN || i > INT32_MAX)
-      fail(6, "Overflow: " + std::to_string(i) + " does not fit in a Long Integer");
+    if (i < INT32_MIN || i > INT32_MAX) fail(6, "Overflow: " + std::to_string(i) + " does not fit in a Long Integer");
     return i;
   }
   return to_long(Value::double_(arg_number(v)));
@@ -251,10 +246,16 @@ double val(std::string_view s) {
   std::string num;
   if (i < t.size() && (t[i] == '-' || t[i] == '+')) num += t[i++];
   size_t mant = 0;
-  while (i < t.size() && t[i] >= '0' && t[i] <= '9') { num += t[i++]; ++mant; }
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    num += t[i++];
+    ++mant;
+  }
   if (i < t.size() && t[i] == '.') {
     num += t[i++];
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') { num += t[i++]; ++mant; }
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      num += t[i++];
+      ++mant;
+    }
   }
   if (mant == 0) return 0;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
@@ -262,7 +263,10 @@ double val(std::string_view s) {
     std::string e = "e";
     if (k < t.size() && (t[k] == '-' || t[k] == '+')) e += t[k++];
     size_t ed = 0;
-    while (k < t.size() && t[k] >= '0' && t[k] <= '9') { e += t[k++]; ++ed; }
+    while (k < t.size() && t[k] >= '0' && t[k] <= '9') {
+      e += t[k++];
+      ++ed;
+    }
     if (ed > 0) num += e;
   }
   return parse_invariant_number(num).value_or(0);
@@ -292,7 +296,8 @@ void fn_str(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void fn_isnumeric(sqlite3_context* ctx, int, sqlite3_value** argv) {
   switch (sqlite3_value_type(argv[0])) {
-    case SQLITE_INTEGER: case SQLITE_FLOAT: return result_bool(ctx, true);
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return result_bool(ctx, true);
     case SQLITE_TEXT: return result_bool(ctx, parse_number(raw_text(argv[0])).has_value());
     default: return result_bool(ctx, false);
   }
@@ -300,7 +305,8 @@ void fn_isnumeric(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 void fn_isdate(sqlite3_context* ctx, int, sqlite3_value** argv) {
   switch (sqlite3_value_type(argv[0])) {
-    case SQLITE_INTEGER: case SQLITE_FLOAT: {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: {
       // Dates are stored as day counts: any day count Access can hold.
       double d = sqlite3_value_double(argv[0]);
       return result_bool(ctx, in_date_range(d));
@@ -404,7 +410,10 @@ struct Piece {
   char buf[32];
   void set(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-      case SQLITE_NULL: p = ""; n = 0; break;
+      case SQLITE_NULL:
+        p = "";
+        n = 0;
+        break;
       case SQLITE_INTEGER: {
         auto r = std::to_chars(buf, buf + sizeof buf, sqlite3_value_int64(v));
         p = buf;
@@ -443,7 +452,8 @@ void fn_cat(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void fn_dtext(sqlite3_context* ctx, int, sqlite3_value** argv) {
   switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL: return sqlite3_result_null(ctx);
-    case SQLITE_INTEGER: case SQLITE_FLOAT: return result_text(ctx, date_text(sqlite3_value_double(argv[0])));
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return result_text(ctx, date_text(sqlite3_value_double(argv[0])));
     default: {
       std::string_view s = raw_text(argv[0]);
       if (auto d = parse_date(s)) return result_text(ctx, date_text(*d));
@@ -478,8 +488,7 @@ void fn_pow(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (null_result_if_any_null(ctx, argc, argv)) return;
   double a = arg_number(argv[0]), b = arg_number(argv[1]);
   if (a == 0 && b < 0) fail(11, "Division by zero");
-  if (a < 0 && b != std::trunc(b))
-    invalid_call(number_text(a) + " ^ " + number_text(b) + " has no real value");
+  if (a < 0 && b != std::trunc(b)) invalid_call(number_text(a) + " ^ " + number_text(b) + " has no real value");
   double r = std::pow(a, b);
   if (std::isinf(r)) fail(6, "Overflow: " + number_text(a) + " ^ " + number_text(b) + " is too large");
   sqlite3_result_double(ctx, r);
@@ -494,7 +503,8 @@ void fn_like(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void fn_todate(sqlite3_context* ctx, int, sqlite3_value** argv) {
   switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL: return sqlite3_result_null(ctx);
-    case SQLITE_INTEGER: case SQLITE_FLOAT: return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
     default:
       if (sqlite3_value_bytes(argv[0]) == 0) return sqlite3_result_null(ctx);
       sqlite3_result_double(ctx, arg_date(argv[0]));
@@ -506,7 +516,10 @@ void fn_todate(sqlite3_context* ctx, int, sqlite3_value** argv) {
 bool plain_integer(std::string_view s, int64_t& out) {
   size_t i = 0;
   bool neg = false;
-  if (!s.empty() && (s[0] == '-' || s[0] == '+')) { neg = s[0] == '-'; i = 1; }
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) {
+    neg = s[0] == '-';
+    i = 1;
+  }
   if (i == s.size() || s.size() - i > 18) return false;
   int64_t v = 0;
   for (; i < s.size(); ++i) {
@@ -521,7 +534,8 @@ bool plain_integer(std::string_view s, int64_t& out) {
 void fn_tonum(sqlite3_context* ctx, int, sqlite3_value** argv) {
   switch (sqlite3_value_type(argv[0])) {
     case SQLITE_NULL: return sqlite3_result_null(ctx);
-    case SQLITE_INTEGER: case SQLITE_FLOAT: return sqlite3_result_value(ctx, argv[0]);
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT: return sqlite3_result_value(ctx, argv[0]);
     case SQLITE_BLOB: fail(3464, "Data type mismatch: a binary value is not a number");
     default: break;
   }
@@ -558,8 +572,8 @@ void fn_totext(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   }
   // The byte count bounds the character count: most values need no count.
   if (max > 0 && s.size() > static_cast<size_t>(max) && char_length(s) > static_cast<size_t>(max))
-    fail(3163, "The value " + quoted_for_message(s) + " is too long for a field of " + std::to_string(max) +
-                   " characters");
+    fail(3163,
+         "The value " + quoted_for_message(s) + " is too long for a field of " + std::to_string(max) + " characters");
   if (type == SQLITE_TEXT) return sqlite3_result_value(ctx, v);
   result_text(ctx, s);
 }

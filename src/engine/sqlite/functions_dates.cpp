@@ -12,7 +12,6 @@ namespace mantora::engine::jetfn {
 
 using namespace mantora::jet;
 
-
 enum class Interval { Year, Quarter, Month, DayOfYear, Day, Weekday, Week, Hour, Minute, Second };
 
 Interval interval_of(sqlite3_value* v) {
@@ -116,7 +115,10 @@ void fn_dateadd(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     case Interval::Year: r = add_months(d, n * 12); break;
     case Interval::Quarter: r = add_months(d, n * 3); break;
     case Interval::Month: r = add_months(d, n); break;
-    case Interval::DayOfYear: case Interval::Day: case Interval::Weekday: case Interval::Week: {
+    case Interval::DayOfYear:
+    case Interval::Day:
+    case Interval::Weekday:
+    case Interval::Week: {
       int64_t days = iv == Interval::Week ? n * 7 : n;
       // Day arithmetic on the linear day count keeps the time exactly.
       double whole = std::trunc(d);
@@ -153,9 +155,10 @@ void fn_datediff(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     case Interval::Year: r = date_parts(b).year - date_parts(a).year; break;
     case Interval::Quarter: r = month_index(b) / 3 - month_index(a) / 3; break;  // indexes are positive
     case Interval::Month: r = month_index(b) - month_index(a); break;
-    case Interval::DayOfYear: case Interval::Day: r = calendar_day(b) - calendar_day(a); break;
+    case Interval::DayOfYear:
+    case Interval::Day: r = calendar_day(b) - calendar_day(a); break;
     case Interval::Weekday: r = (calendar_day(b) - calendar_day(a)) / 7; break;  // whole weeks
-    case Interval::Week:  // first days of the week crossed
+    case Interval::Week:                                                         // first days of the week crossed
       r = floor_div(calendar_day(b) - first, 7) - floor_div(calendar_day(a) - first, 7);
       break;
     case Interval::Hour: r = floor_div(date_seconds(b), 3600) - floor_div(date_seconds(a), 3600); break;

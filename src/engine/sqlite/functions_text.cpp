@@ -11,7 +11,6 @@ namespace mantora::engine::jetfn {
 
 using namespace mantora::jet;
 
-
 bool is_ascii(std::string_view s) {
   for (char c : s)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -45,8 +44,7 @@ size_t text_match_at(std::string_view s, size_t at, const std::string& folded_fi
     size_t j = i + 1;
     while (j < s.size() && !is_lead(s[j])) ++j;
     acc += fold(s.substr(i, j - i));
-    if (acc.size() > folded_find.size() || folded_find.compare(0, acc.size(), acc) != 0)
-      return std::string_view::npos;
+    if (acc.size() > folded_find.size() || folded_find.compare(0, acc.size(), acc) != 0) return std::string_view::npos;
     i = j;
   }
   return acc.size() == folded_find.size() ? i - at : std::string_view::npos;
@@ -148,8 +146,10 @@ void trim_spaces(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (is_null(argv[0])) return sqlite3_result_null(ctx);
   std::string buf;
   std::string_view s = arg_text(argv[0], buf);
-  if (Left) while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  if (Right) while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  if (Left)
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  if (Right)
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   result_text(ctx, s);
 }
 
@@ -208,7 +208,8 @@ void fn_instr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     start_v = argv[0], s_v = argv[1], f_v = argv[2], cmp_v = argv[3];
   } else {
     int t0 = sqlite3_value_type(argv[0]);
-    if (t0 == SQLITE_INTEGER || t0 == SQLITE_FLOAT || t0 == SQLITE_NULL) start_v = argv[0], s_v = argv[1], f_v = argv[2];
+    if (t0 == SQLITE_INTEGER || t0 == SQLITE_FLOAT || t0 == SQLITE_NULL)
+      start_v = argv[0], s_v = argv[1], f_v = argv[2];
     else s_v = argv[0], f_v = argv[1], cmp_v = argv[2];
   }
   if (null_result_if_any_null(ctx, argc, argv)) return;

@@ -32,20 +32,23 @@ bool has_plain_header(const std::string& path) {
   }
   if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY) {
     std::string cols = msg.substr(msg.find(':') == std::string::npos ? msg.size() : msg.find(':') + 1);
-    throw EngineError(errc::kDuplicateKey,
-                      "The change was not made because it would create duplicate values in a key or unique index:" + cols);
+    throw EngineError(
+        errc::kDuplicateKey,
+        "The change was not made because it would create duplicate values in a key or unique index:" + cols);
   }
   if (rc == SQLITE_CONSTRAINT_NOTNULL) {
     std::string col = msg.substr(msg.find(':') == std::string::npos ? msg.size() : msg.find(':') + 1);
     throw EngineError(3314, "A required field cannot be empty:" + col);
   }
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-    throw EngineError(errc::kLocked, "The database is busy in another program (point of sale or synchronizer); try again");
+    throw EngineError(errc::kLocked,
+                      "The database is busy in another program (point of sale or synchronizer); try again");
   if (primary == SQLITE_READONLY) throw EngineError(errc::kReadOnly, "The database file cannot be written: " + msg);
   if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && db && sqlite3_system_errno(db) == ENOSPC))
     throw EngineError(errc::kDiskFull, "The disk is full: the change could not be written (" + msg + ")");
   if (primary == SQLITE_IOERR) throw EngineError(errc::kDiskError, "Disk or network error: " + msg);
-  if (primary == SQLITE_NOTADB) throw EngineError(errc::kNotADatabase, "The file is not a database or needs a password");
+  if (primary == SQLITE_NOTADB)
+    throw EngineError(errc::kNotADatabase, "The file is not a database or needs a password");
   if (primary == SQLITE_CORRUPT) throw EngineError(errc::kNotADatabase, "The database file is damaged: " + msg);
   if (msg.find("no such table") != std::string::npos)
     throw EngineError(errc::kUnknownTable, "The table does not exist: " + msg.substr(msg.find(':') + 1));
@@ -79,8 +82,7 @@ StmtPtr prepare(sqlite3* db, const std::string& sql) {
 void run_sql(sqlite3* db, const std::string& sql) {
   StmtPtr st = prepare(db, sql);
   int rc;
-  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-  }
+  while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {}
   if (rc != SQLITE_DONE) throw_sqlite_error(db, sqlite3_extended_errcode(db));
 }
 

@@ -34,7 +34,10 @@ class ScriptedUi : public QueuedUi {
   /// Progress reports, "done/total label" each; busy(true/false) as
   /// "busy on" / "busy off".
   const std::vector<std::string>& progress_lines() const { return progress_; }
-  void clear() { lines_.clear(); shown_.clear(); }
+  void clear() {
+    lines_.clear();
+    shown_.clear();
+  }
   int events_processed = 0;
 
  protected:
