@@ -49,7 +49,7 @@ struct StartupOptions {
   std::function<std::tm()> clock;
   /// The operations' clock fixed at this moment (an Access date with its
   /// time); none: the real time.
-  std::optional<double> now;
+  std::optional<double> now = std::nullopt;
 };
 
 /// Why start() stopped, when it did.

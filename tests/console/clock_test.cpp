@@ -45,7 +45,9 @@ TEST(Clock, ReadsExactlyOneForm) {
     SCOPED_TRACE(c.text);
     std::optional<double> got = Clock::parse(c.text);
     ASSERT_EQ(got.has_value(), c.moment.has_value());
-    if (got) EXPECT_NEAR(*got, *c.moment, 1e-9);
+    if (got) {
+      EXPECT_NEAR(*got, *c.moment, 1e-9);
+    }
   }
 }
 

@@ -78,16 +78,22 @@ TEST_F(StartupFiles, UnusableFilesAreRefusedUntouchedWithWhatIsWrong) {
     const std::string expected =
         c.make ? "[Mantora] El archivo " + path + c.says : "[Mantora] No se encontró la base de datos " + path;
     const std::string& last = ui.lines().back();
-    if (std::string(c.name) == "otra_clave.accdb")
+    if (std::string(c.name) == "otra_clave.accdb") {
       EXPECT_EQ(last.rfind("[Mantora] La base de datos " + path + c.says, 0), 0u) << last;
-    else EXPECT_EQ(last, expected);
+    } else {
+      EXPECT_EQ(last, expected);
+    }
     EXPECT_EQ(last.find("Not "), std::string::npos) << last;  // nothing in English
-    if (std::string(c.name).ends_with(".mdb")) EXPECT_EQ(last.find("clave"), std::string::npos) << last;
+    if (std::string(c.name).ends_with(".mdb")) {
+      EXPECT_EQ(last.find("clave"), std::string::npos) << last;
+    }
     EXPECT_EQ(ui.shown().back().icon, ui::Icon::Error);
     w.reset();
     EXPECT_EQ(bytes_of(path), before);
     EXPECT_EQ(home_listing(), listing);  // no -wal, -shm or new file
-    if (!c.make) EXPECT_FALSE(std::filesystem::exists(path));
+    if (!c.make) {
+      EXPECT_FALSE(std::filesystem::exists(path));
+    }
   }
 }
 

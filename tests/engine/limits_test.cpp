@@ -154,7 +154,9 @@ TEST_F(Limits, LongOperatorChainsDoNotCrash) {
         EXPECT_LT(terms, 1000) << "a chain this long was expected to be refused";
       } catch (const EngineError& e) {
         EXPECT_GT(e.number(), 0);
-        if (terms > 1000) EXPECT_EQ(e.number(), errc::kTooComplex) << e.what();
+        if (terms > 1000) {
+          EXPECT_EQ(e.number(), errc::kTooComplex) << e.what();
+        }
       }
     }
   }

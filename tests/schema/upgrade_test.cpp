@@ -115,8 +115,11 @@ TEST_F(GeneralUpgrade, OnePressBringsAnOlderDatabaseToTheCurrentShapeWithNoFailu
     for (const posdb::ColumnDef& c : def.columns) want[upper(c.name)] = type_name(c.type);
     EXPECT_EQ(have, want);
   }
-  for (const std::string& name : db.table_names())
-    if (upper(name) != "MSYSQUERIES") EXPECT_EQ(expected_tables.count(upper(name)), 1u) << name;
+  for (const std::string& name : db.table_names()) {
+    if (upper(name) != "MSYSQUERIES") {
+      EXPECT_EQ(expected_tables.count(upper(name)), 1u) << name;
+    }
+  }
 
   // The order history has the two columns its upload sends.
   auto history = db.table("ComandaHistorica");
