@@ -2,45 +2,10 @@
 // database, for the tests of the inventory operations.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "console/console_fixture.h"
-#include "console/inicio.h"
-#include "support/fixture.h"
-#include "ui/scripted_ui.h"
+#include "console/fixture_console.h"
 
 namespace mantora::inventory::testing {
 
-class InventoryConsole : public console::testing::ConsoleHome {
- protected:
-  /// Starts the console on the fixture's database (closing the fixture's
-  /// own connection; its scalar() opens it again).
-  void start_on(posdb::Fixture& f) {
-    f.close();
-    write_acceso(f.path() + "\n");
-    ui.inputs.push_back("0514");
-    console::StartupOptions o;
-    o.home = home();
-    o.clock = [] { return console::testing::at(14, 5); };
-    o.now = 45000.5;  // 15/03/2023 12:00:00
-    w = std::make_unique<console::Inicio>(ui, o);
-    ASSERT_EQ(w->start(), console::StartResult::Started);
-    ui.clear();
-  }
-  /// The lines shown that are statement failures.
-  std::vector<std::string> failures() const {
-    std::vector<std::string> out;
-    for (const std::string& l : ui.lines())
-      if (l.find("in procedure comando") != std::string::npos) out.push_back(l);
-    return out;
-  }
-
-  ui::ScriptedUi ui;
-  std::unique_ptr<console::Inicio> w;
-};
+using InventoryConsole = console::testing::FixtureConsole;
 
 }  // namespace mantora::inventory::testing
