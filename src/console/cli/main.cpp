@@ -5,6 +5,7 @@
 //   mantora demo-db PATH [--days N] [--schema old|current] [--seed S]
 //   mantora run [CONTROL]... [options]     (see console/cli/run_command.h)
 //   mantora controls
+//   mantora import-access SOURCE TARGET [--password P]  (see console/cli/import_access_command.h)
 //
 // `--home DIR`, anywhere on the line, stands for the program's folder
 // (where `acceso` is read); it becomes the current directory.
@@ -30,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "console/cli/import_access_command.h"
 #include "console/cli/terminal_ui.h"
 #include "data/dao_general.h"
 #include "data/environment.h"
@@ -60,6 +62,7 @@ int usage() {
                "       mantora run [CONTROL]... [--password P] [--set NAME=VALUE]... [--answer yes|no]...\n"
                "                   [--input TEXT]... [--file PATH]... [--show NAME[.caption]]...\n"
                "       mantora controls\n"
+               "       mantora import-access SOURCE TARGET [--password P]\n"
                "       any form: --home DIR (the program's folder, where acceso is read)\n";
   return 2;
 }
@@ -286,6 +289,7 @@ int main(int argc, char** argv) {
     if (verb == "controls") return mantora::console::cli::controls_command(args, std::cout, std::cerr);
     if (verb == "sql") return run_sql(args);
     if (verb == "demo-db") return run_demo_db(args);
+    if (verb == "import-access") return mantora::console::cli::import_access_command(args, std::cout, std::cerr);
     return usage();
   } catch (const EngineError& e) {
     std::cerr << "Error " << e.number() << " (" << e.what() << ")\n";

@@ -1,0 +1,59 @@
+// access_import.h — copies every table of a genuine Access file into a new
+// database in our format (`mantora import-access`).
+//
+// The target's name decides its kind as everywhere else: .accdb encrypted
+// with the point-of-sale password, any other name a plain file. Each table is
+// one step: created with its columns' Access types (column_mapping.h), filled,
+// given its primary key and indexes, committed. Progress goes through the Ui
+// (one step per table) and a cancel is taken between tables. After the last
+// table every table's row count in the target is checked against the rows
+// read from the source.
+//
+// A target that is not complete is never left behind: a cancel or any
+// failure removes the new file.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/ui.h"
+
+namespace mantora::access {
+
+/// The import was refused or failed; the message says why. Nothing is left
+/// at the target path.
+class ImportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ImportedTable {
+  std::string name;
+  int64_t rows = 0;
+  int columns = 0;
+  int indexes = 0;  // the primary key included
+  bool primary_key = false;
+};
+
+struct ImportSummary {
+  std::string source_format;  // "Jet 3 (Access 97)", ...
+  bool encrypted = false;     // the target is encrypted (.accdb)
+  bool cancelled = false;     // stopped between tables; no target was kept
+  std::vector<ImportedTable> tables;
+  /// One line per approximated column: "Table.Column: Decimal(18,4) -> DOUBLE: why".
+  std::vector<std::string> approximated;
+  /// Remarks that change nothing (a table header's row count that differs
+  /// from the rows read, an index that could not be made).
+  std::vector<std::string> notes;
+  int64_t total_rows() const;
+};
+
+/// Imports `source` into the new file `target`. Throws ImportError when the
+/// target exists, the source cannot be read (an encrypted ACE file among
+/// them: the message names what is supported), a table cannot be written or
+/// a row count does not match.
+ImportSummary import_access(const std::string& source, const std::string& target, ui::Ui& ui);
+
+}  // namespace mantora::access
