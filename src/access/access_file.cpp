@@ -29,8 +29,8 @@ namespace {
 bool is_ace(const MdbHandle* mdb) { return mdb->f->jet_version >= MDB_VER_ACCDB_2007; }
 
 std::string supported_formats() {
-  return "Jet 3 (Access 97) and Jet 4 (Access 2000-2003) .mdb files, with or without a database password, and "
-         "ACE .accdb files (Access 2007 and later) without encryption";
+  return "Jet 3 (Access 97) and Jet 4 (Access 2000-2003) .mdb files, and ACE .accdb files (Access 2007 and later) "
+         "that are not encrypted with a password";
 }
 
 // A table definition with its columns read, freed on every path.

@@ -266,6 +266,54 @@ TEST(AccessImport, ProgressPerTableAndCancelBetweenTablesLeavesNoTarget) {
   EXPECT_EQ(ui.progress_lines(), expected);
 }
 
+// A copy of the Jet 4 test file whose header says ACE (Access 2007): the
+// ACE format keeps Jet 4's pages, so libmdb reads it through its ACE path.
+// With `scrambled`, every page after the first is noise, as in a file
+// encrypted with a password.
+std::string ace_copy(const std::string& jet4, const std::string& path, bool scrambled) {
+  std::FILE* in = std::fopen(jet4.c_str(), "rb");
+  std::string bytes;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
+  std::fclose(in);
+  bytes[0x14] = 0x02;  // the file format version: ACE 12
+  if (scrambled) {
+    uint32_t x = 12345;
+    for (size_t i = 4096; i < bytes.size(); ++i) {
+      x = x * 1103515245u + 12345u;
+      bytes[i] = static_cast<char>(x >> 24);
+    }
+  }
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), out);
+  std::fclose(out);
+  return path;
+}
+
+TEST(AccessImport, AceFileIsReadAndAnEncryptedOneIsRefusedNamingWhatIsSupported) {
+  REQUIRE_FILE(jet4, "DateTestDatabase.mdb");
+  ScratchFolder folder;
+  ui::ScriptedUi ui;
+  const std::string readable = ace_copy(jet4, folder.path("plain.accdb"), false);
+  ImportSummary summary = import_access(readable, folder.path("from_ace.mdb"), ui);
+  EXPECT_EQ(summary.source_format, "ACE (Access 2007)");
+  ASSERT_EQ(summary.tables.size(), 1u);
+  EXPECT_EQ(summary.tables[0].rows, 6);
+
+  const std::string encrypted = ace_copy(jet4, folder.path("encrypted.accdb"), true);
+  const std::string target = folder.path("never.mdb");
+  try {
+    import_access(encrypted, target, ui);
+    FAIL() << "an unreadable ACE file was imported";
+  } catch (const ImportError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("encrypted with a database password"), std::string::npos) << message;
+    EXPECT_NE(message.find("Supported are Jet 3 (Access 97) and Jet 4"), std::string::npos) << message;
+  }
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 TEST(AccessImport, RefusesWithoutTouchingAnything) {
   ScratchFolder folder;
   ui::ScriptedUi ui;
@@ -289,7 +337,7 @@ TEST(AccessImport, RefusesWithoutTouchingAnything) {
     FAIL() << "a text file was read as an Access database";
   } catch (const ImportError& e) {
     EXPECT_NE(std::string(e.what()).find("Jet 3"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("ACE .accdb"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("ACE .accdb files"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(std::filesystem::exists(target));
 }
