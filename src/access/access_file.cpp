@@ -229,13 +229,17 @@ int64_t AccessFile::read_rows(const SourceTable& table,
         case MDB_OLE: {
           size_t ole_size = 0;
           void* ole = mdb_ole_read_full(mdb, col, &ole_size);
-          if (!ole && ole_size == 0) {
-            row[i] = jet::Value::binary("");
-            break;
+          if (!ole) {
+            // Only a value whose header gives no length is empty; any other
+            // unread value fails the table rather than arriving empty.
+            if (col->cur_value_len >= 4 && (fixed<uint32_t>(mdb, col) & 0x3fffffff) == 0) {
+              row[i] = jet::Value::binary("");
+              break;
+            }
+            throw ReadError("an OLE value of " + where + " cannot be read");
           }
           std::string bytes(static_cast<const char*>(ole), ole_size);
           g_free(ole);
-          if (ole_size > kMaxValueBytes) throw ReadError("a value of " + where + " is longer than the 8 MB read limit");
           row[i] = jet::Value::binary(std::move(bytes));
           break;
         }

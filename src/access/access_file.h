@@ -70,8 +70,8 @@ class AccessFile {
   /// call). Returns the number of rows read. Throws ReadError.
   int64_t read_rows(const SourceTable& table, const std::function<void(const std::vector<jet::Value>&)>& on_row);
 
-  /// Largest Memo or OLE value read (bytes); a longer one fails the read
-  /// rather than being cut.
+  /// Largest Text or Memo value read (bytes); a longer one fails the read
+  /// rather than being cut. OLE values have no limit.
   static constexpr size_t kMaxValueBytes = 8u << 20;
 
   struct Impl;
