@@ -19,6 +19,7 @@ static_assert(std::endian::native == std::endian::little, "Access files store nu
 struct AccessFile::Impl {
   std::string path;
   MdbHandle* mdb = nullptr;
+  std::vector<std::string> tables, queries, linked_tables;  // the catalog, as opened
   ~Impl() {
     if (mdb) mdb_close(mdb);
   }
@@ -86,7 +87,7 @@ std::unique_ptr<AccessFile> AccessFile::open(const std::string& path) {
   mdb_set_repid_fmt(impl->mdb, MDB_BRACES_4_2_2_8);
   // An ACE file encrypted with a password opens (its first page is clear)
   // but its catalog is unreadable.
-  if (!mdb_read_catalog(impl->mdb, MDB_TABLE) || impl->mdb->num_catalog == 0) {
+  if (!mdb_read_catalog(impl->mdb, MDB_ANY) || impl->mdb->num_catalog == 0) {
     if (is_ace(impl->mdb))
       throw ReadError(path +
                       " is an ACE (.accdb) file whose tables cannot be read: it is most likely encrypted with a "
@@ -95,6 +96,17 @@ std::unique_ptr<AccessFile> AccessFile::open(const std::string& path) {
                       ". Remove the password in Access (File > Info > Decrypt Database) "
                       "and import the copy.");
     throw ReadError(path + " is damaged or not an Access database: its list of tables cannot be read");
+  }
+  // The names are taken now: reading a table reads the catalog again, of
+  // tables only.
+  MdbHandle* mdb = impl->mdb;
+  for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+    std::string name = entry->object_name;
+    if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry)) impl->tables.push_back(name);
+    // Access keeps the queries behind forms and reports as hidden "~sq_" objects.
+    if (entry->object_type == MDB_QUERY && name.rfind("~", 0) != 0) impl->queries.push_back(name);
+    if (entry->object_type == MDB_LINKED_TABLE) impl->linked_tables.push_back(name);
   }
   return std::unique_ptr<AccessFile>(new AccessFile(std::move(impl)));
 }
@@ -112,14 +124,10 @@ std::string AccessFile::format() const {
   }
 }
 
-std::vector<std::string> AccessFile::table_names() const {
-  std::vector<std::string> names;
-  MdbHandle* mdb = impl_->mdb;
-  for (unsigned i = 0; i < mdb->num_catalog; ++i) {
-    auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-    if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry)) names.push_back(entry->object_name);
-  }
-  return names;
+std::vector<std::string> AccessFile::table_names() const { return impl_->tables; }
+
+std::vector<std::string> AccessFile::object_names(ObjectKind kind) const {
+  return kind == ObjectKind::StoredQuery ? impl_->queries : impl_->linked_tables;
 }
 
 SourceTable AccessFile::describe(const std::string& name) const {

@@ -62,6 +62,10 @@ class AccessFile {
   std::string format() const;
   /// The user tables (no system or linked tables), in the file's order.
   std::vector<std::string> table_names() const;
+  /// The objects that are not copied: stored queries (libmdb gives no
+  /// faithful text for them) and links to tables of other files.
+  enum class ObjectKind { StoredQuery, LinkedTable };
+  std::vector<std::string> object_names(ObjectKind kind) const;
   /// Columns, indexes and primary key of a table. Throws ReadError for a
   /// table that cannot be read or a column of a type libmdb does not know.
   SourceTable describe(const std::string& table) const;

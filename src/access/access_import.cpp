@@ -151,6 +151,8 @@ ImportSummary import_access(const std::string& source_path, const std::string& t
     summary.source_format = source->format();
     // Every table is described before anything is written.
     for (const std::string& name : source->table_names()) tables.push_back(source->describe(name));
+    summary.stored_queries_not_copied = source->object_names(AccessFile::ObjectKind::StoredQuery);
+    summary.linked_tables_not_copied = source->object_names(AccessFile::ObjectKind::LinkedTable);
   } catch (const ReadError& e) {
     throw ImportError(e.what());
   }

@@ -44,6 +44,9 @@ struct ImportSummary {
   std::vector<ImportedTable> tables;
   /// One line per approximated column: "Table.Column: Decimal(18,4) -> DOUBLE: why".
   std::vector<std::string> approximated;
+  /// What the source holds besides tables and is not copied.
+  std::vector<std::string> stored_queries_not_copied;
+  std::vector<std::string> linked_tables_not_copied;
   /// Remarks that change nothing (a table header's row count that differs
   /// from the rows read, an index that could not be made).
   std::vector<std::string> notes;

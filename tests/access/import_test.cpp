@@ -148,6 +148,11 @@ TEST(AccessImport, NorthwindJet3EveryTableRowAndValueAsMdbExportPrintsThem) {
     expect_table_equals_export(*db, source, t.name);
   }
   EXPECT_EQ(imported->summary.total_rows(), 2155 + 830 + 77 + 3 + 8 + 91 + 9 + 29 + 830);
+  // Its stored queries are named as not copied (mdb-queries -L lists 22).
+  const auto& queries = imported->summary.stored_queries_not_copied;
+  EXPECT_EQ(queries.size(), 22u);
+  EXPECT_NE(std::find(queries.begin(), queries.end(), "Order Subtotals"), queries.end());
+  EXPECT_TRUE(imported->summary.linked_tables_not_copied.empty());
 }
 
 TEST(AccessImport, NorthwindColumnsKeepTheirAccessTypes) {

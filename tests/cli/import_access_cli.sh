@@ -18,6 +18,7 @@ fail() { echo "import_access_cli: $*" >&2; exit 1; }
 grep -q "Jet 3 (Access 97)" "$DIR/summary.txt" || fail "summary: $(cat "$DIR/summary.txt")"
 grep -q "tables: 9, rows: 4032" "$DIR/summary.txt" || fail "summary: $(cat "$DIR/summary.txt")"
 grep -q "approximated columns: none" "$DIR/summary.txt" || fail "summary: $(cat "$DIR/summary.txt")"
+grep -q "not copied: 22 stored queries" "$DIR/summary.txt" || fail "summary: $(cat "$DIR/summary.txt")"
 grep -q "paso 1 de 9: Order Details" "$DIR/progress.txt" || fail "progress: $(cat "$DIR/progress.txt")"
 
 ours="$("$MANTORA" sql --db "$DIR/nw.mdb" "SELECT COUNT(*) FROM [Order Details]" | tail -n 1)"

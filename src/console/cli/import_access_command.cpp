@@ -31,6 +31,15 @@ void print_summary(const access::ImportSummary& s, const std::string& source, co
     out << "  approximated columns: " << s.approximated.size() << "\n";
     for (const std::string& line : s.approximated) out << "    " << line << "\n";
   }
+  auto list = [&](const char* what, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    out << "  not copied: " << names.size() << " " << what << ":";
+    for (size_t i = 0; i < names.size(); ++i) out << (i ? ", " : " ") << names[i];
+    out << "\n";
+  };
+  list("stored queries", s.stored_queries_not_copied);
+  list("linked tables", s.linked_tables_not_copied);
+  out << "  not carried over: relationships, default values, validation rules, Required flags\n";
   for (const std::string& note : s.notes) out << "  note: " << note << "\n";
 }
 
