@@ -107,21 +107,29 @@ ImportedTable import_table(AccessFile& source, engine::Database& db, const Sourc
     done.rows = source.read_rows(t, [&](const std::vector<jet::Value>& row) { db.execute(insert, row); });
     for (const SourceIndex& index : t.indexes) {
       if (&index == key) continue;
-      std::string sql = std::string("CREATE ") + (index.unique ? "UNIQUE " : "") + "INDEX " +
-                        bracketed(index_name(t.name, index.name, index_names), "index") + " ON " +
-                        bracketed(t.name, "table") + " (";
+      std::string name = bracketed(index_name(t.name, index.name, index_names), "index");
+      std::string columns;
       for (size_t i = 0; i < index.columns.size(); ++i)
-        sql += (i ? ", " : "") + bracketed(t.columns[index.columns[i]].name, "column");
-      // An index that cannot be made costs no data: it is noted, not fatal.
-      db.begin();
-      try {
-        db.execute(sql + ")");
-        db.commit();
-        ++done.indexes;
-      } catch (const engine::EngineError& e) {
-        db.rollback();
-        summary.notes.push_back("index " + index.name + " of table " + t.name + " was not made: " + e.what());
+        columns += (i ? ", " : "") + bracketed(t.columns[index.columns[i]].name, "column");
+      const std::string on = " ON " + bracketed(t.name, "table") + " (" + columns + ")";
+      if (!index.unique) {
+        db.execute("CREATE INDEX " + name + on);
+      } else {
+        // Values that Access held apart but our text comparison takes as
+        // equal cost no data: the index is made without its uniqueness.
+        db.begin();
+        try {
+          db.execute("CREATE UNIQUE INDEX " + name + on);
+          db.commit();
+        } catch (const engine::EngineError& e) {
+          db.rollback();
+          if (e.number() != engine::errc::kDuplicateKey) throw;
+          db.execute("CREATE INDEX " + name + on);
+          summary.notes.push_back("index " + index.name + " of table " + t.name +
+                                  " was made without its uniqueness: " + e.what());
+        }
       }
+      ++done.indexes;
     }
     db.commit();
   } catch (...) {
