@@ -201,7 +201,17 @@ int64_t AccessFile::read_rows(const SourceTable& table,
       if (n == static_cast<int>(t->num_cols)) {
         for (int k = 0; k < n; ++k)
           if (fields[k].colnum >= 0 && fields[k].colnum < n) is_null[fields[k].colnum] = fields[k].is_null;
+        // The mask must agree with what the fetch bound: a Null has no
+        // bytes, and only text may be present with none. Otherwise the
+        // fetch's own lengths decide.
         cracked = true;
+        for (unsigned i = 0; i < t->num_cols && cracked; ++i) {
+          const MdbColumn* col = t.column(i);
+          if (col->col_type == MDB_BOOL) continue;
+          bool no_bytes = col->cur_value_len == 0;
+          bool may_be_empty = col->col_type == MDB_TEXT || col->col_type == MDB_MEMO;
+          if ((is_null[i] && !no_bytes) || (!is_null[i] && no_bytes && !may_be_empty)) cracked = false;
+        }
       }
     }
     for (unsigned i = 0; i < t->num_cols; ++i) {
