@@ -9,6 +9,7 @@
 // leaves every day either regenerated whole or as it was. Lines the
 // generation does not write (manual vouchers, other voucher types, days
 // outside the range) are never deleted.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,12 @@ void cmdContabilidad(Inicio& w) {
     w.ui().message("Proceso terminado", "", Icon::None);
     return;
   }
+  // The first days by name, the rest counted.
+  constexpr size_t kNamed = 10;
   std::string list;
-  for (const std::string& d : incomplete) list += (list.empty() ? "" : ", ") + d;
-  w.ui().message("Contabilidad generada con errores: " + std::to_string(incomplete.size()) +
-                     " días quedaron incompletos (" + list + ")",
-                 "", Icon::Warning);
+  for (size_t i = 0; i < std::min(incomplete.size(), kNamed); ++i) list += (i ? ", " : "") + incomplete[i];
+  if (incomplete.size() > kNamed) list += " y " + std::to_string(incomplete.size() - kNamed) + " más";
+  w.ui().message("Contabilidad incompleta en estos días (ver los errores): " + list, "", Icon::Warning);
 }
 
 // "Contabilidad Kaveron": one fix statement, no question and no message.
