@@ -255,7 +255,7 @@ TEST_F(Journal, WritesExactlyTheDaysEntriesAndReportsTheDayWithoutAccountCode) {
   EXPECT_EQ(count("SELECT COUNT(*) FROM konta WHERE Fecha = #2019/12/01#"), 0);
   // One failure (the result of day 2), then the closing message names that day instead of the success message.
   ASSERT_EQ(failures().size(), 1u);
-  EXPECT_EQ(ui.lines().back(), "[Mantora] Contabilidad incompleta en estos días (ver los errores): 03/12/2019");
+  EXPECT_EQ(ui.lines().back(), "[Mantora] Contabilidad incompleta (ver los errores): días 03/12/2019");
   EXPECT_EQ(count("SELECT COUNT(*) FROM congen WHERE Concepto = 'Traslado Efectivo' AND CodigoC = '132505001'"), 2);
   EXPECT_EQ(w->state("cmdContabilidad").caption, "Generar contabilidad");
 }

@@ -34,6 +34,7 @@ void cmdContabilidad(Inicio& w) {
   const double first = accounting::DAO_Konta::primerDia();
   const double today = w.today();
   const int days = today < first ? 0 : static_cast<int>(today - first) + 1;
+  const int failures_before = w.dao().failures_reported();
   data::DAO_General::FailureReport report(w.dao());
   std::vector<std::string> incomplete;
   const bool completed = w.run_steps(
@@ -42,26 +43,27 @@ void cmdContabilidad(Inicio& w) {
         return i == 0 ? std::string("Procesando...") : "Registrando Contabilidad " + jet::date_text(first + i - 1);
       },
       [&](int i) {
-        const int failures = w.dao().failures_reported();
         if (i == 0) {
           konta.codificarTraslados();
-        } else {
-          konta.registrarDia(first + i - 1, impuesto_ventas);
-          if (w.dao().failures_reported() != failures) incomplete.push_back(jet::date_text(first + i - 1));
+          return;
         }
+        const int failures = w.dao().failures_reported();
+        konta.registrarDia(first + i - 1, impuesto_ventas);
+        if (w.dao().failures_reported() != failures) incomplete.push_back(jet::date_text(first + i - 1));
       });
   report.finish();
   if (!completed) return;
-  if (incomplete.empty()) {
+  if (w.dao().failures_reported() == failures_before) {
     w.ui().message("Proceso terminado", "", Icon::None);
     return;
   }
-  // The first days by name, the rest counted.
+  // The first incomplete days by name, the rest counted.
   constexpr size_t kNamed = 10;
   std::string list;
   for (size_t i = 0; i < std::min(incomplete.size(), kNamed); ++i) list += (i ? ", " : "") + incomplete[i];
   if (incomplete.size() > kNamed) list += " y " + std::to_string(incomplete.size() - kNamed) + " más";
-  w.ui().message("Contabilidad incompleta en estos días (ver los errores): " + list, "", Icon::Warning);
+  w.ui().message("Contabilidad incompleta (ver los errores)" + (list.empty() ? "" : ": días " + list), "",
+                 Icon::Warning);
 }
 
 // "Contabilidad Kaveron": one fix statement, no question and no message.
