@@ -315,6 +315,24 @@ TEST_F(Journal, ACancelLeavesEveryDayWholeOrUntouched) {
   EXPECT_EQ(day(kDay1), kDay1Lines);
 }
 
+TEST_F(Journal, ADiskFullInsideADayLeavesThatDayAsItWas) {
+  // Enough sales on day 2 that its lines need new pages of the file.
+  for (int i = 0; i < 300; ++i)
+    ledger("Ventas", "Relleno " + std::to_string(i), 1000, kDay2, {{"BImp", "1000"}, {"IdFactura", "300"}});
+  konta("Aut03/12/2019", "Diario", kDay2, "414015001", 555);
+  start_on(*f, kToday);
+  // The file is capped at its size once day 1 is written: day 2 fails after its delete, inside its inserts.
+  w->on_change = [&](const std::string& name) {
+    if (name == "cmdContabilidad" && w->state(name).caption == "Registrando Contabilidad 03/12/2019")
+      w->dao().database().limit_size(1);
+  };
+  press();
+  ASSERT_EQ(ui.lines().size(), 1u);
+  EXPECT_NE(ui.lines()[0].find("(error 3035)"), std::string::npos) << ui.lines()[0];
+  EXPECT_EQ(day(kDay1), kDay1Lines);
+  EXPECT_EQ(day(kDay2), Lines{"414015001|Anterior|<null>|0|555|<null>|<null>"});
+}
+
 TEST_F(Journal, AFailedReadOfTheRegimeChangesNothing) {
   start_on(*f, kToday);
   const Lines before = whole_journal();
