@@ -8,5 +8,7 @@ namespace mantora::bench {
 
 /// BtnClearMovInv, BtnClearBd and cmdCompactarBd.
 void bench_cleanup_files(const Setup& setup);
+/// cmdContabilidad.
+void bench_accounting(const Setup& setup);
 
 }  // namespace mantora::bench

@@ -44,6 +44,12 @@ class DAO_Rvent {
   std::string EliminarDuplicados();
   /// Copies the invoice number into the ledger's table column of sale and payment lines.
   void MesaIdFactura();
+  /// Copies the accounting codes of the ledger into the daily and monthly summaries: each product name takes the
+  /// greatest non-empty code the ledger gives it, through the working table AUX (Nombre, codigoC), dropped at the
+  /// end. An AUX with exactly those two columns, left by an interrupted run, is dropped and rebuilt; a table AUX of
+  /// any other shape belongs to someone else: nothing is done and false is returned. True when the copy ran (its
+  /// failing statements reported by DAO_General::comando).
+  bool reUbicarCodigosContables();
 
  private:
   data::DAO_General& dao_;

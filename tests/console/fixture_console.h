@@ -19,15 +19,15 @@ namespace mantora::console::testing {
 class FixtureConsole : public ConsoleHome {
  protected:
   /// Starts the console on the fixture's database (closing the fixture's
-  /// own connection; its scalar() opens it again).
-  void start_on(posdb::Fixture& f) {
+  /// own connection; its scalar() opens it again), its clock fixed at `now`.
+  void start_on(posdb::Fixture& f, double now = 45000.5 /* 15/03/2023 12:00:00 */) {
     f.close();
     write_acceso(f.path() + "\n");
     ui.inputs.push_back("0514");
     console::StartupOptions o;
     o.home = home();
     o.clock = [] { return at(14, 5); };
-    o.now = 45000.5;  // 15/03/2023 12:00:00
+    o.now = now;
     w = std::make_unique<console::Inicio>(ui, o);
     ASSERT_EQ(w->start(), console::StartResult::Started);
     ui.clear();

@@ -31,10 +31,6 @@ constexpr const char* kNotBuilt[] = {
     "Command31",
     "Command33",
     "Command34",
-    // accounting
-    "cmdCodContableRvent",
-    "cmdContabilidad",
-    "Command14",
 };
 
 }  // namespace
