@@ -343,6 +343,14 @@ TEST_F(Journal, AFailedReadOfTheRegimeChangesNothing) {
   EXPECT_EQ(whole_journal(), before);
 }
 
+TEST_F(Journal, ADatabaseWithoutTheJournalTableGetsOneMessage) {
+  start_on(*f, kToday);
+  w->dao().comando("DROP TABLE konta");
+  press();
+  EXPECT_EQ(ui.lines(), Lines{"[Mantora] La base de datos no tiene la tabla konta: no se generó la contabilidad"});
+  EXPECT_TRUE(failures().empty());
+}
+
 TEST_F(Journal, TheDayLoopShowsEachDayOnTheButton) {
   start_on(*f, kToday);
   press();

@@ -27,8 +27,12 @@ using ui::Icon;
 
 // "Generar contabilidad": no question first. The regime is read before anything is written, so a failed read
 // changes nothing. The statement failures of the whole run are shown together at the end, each day whose lines
-// are incomplete named in the closing message instead of the success message.
+// are incomplete named in the closing message instead of the success message. A database without the journal
+// table gets one message and nothing runs.
 void cmdContabilidad(Inicio& w) {
+  // Without the journal table every statement of every day would fail: say it once instead.
+  if (!w.dao().database().table("konta"))
+    return w.ui().message("La base de datos no tiene la tabla konta: no se generó la contabilidad", "", Icon::Warning);
   const bool impuesto_ventas = w.group<settings::DAO_XX0100>().getRegimen() == "Comun";
   auto& konta = w.group<accounting::DAO_Konta>();
   const double first = accounting::DAO_Konta::primerDia();
