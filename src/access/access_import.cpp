@@ -11,6 +11,8 @@
 #include "access/access_file.h"
 #include "engine/database.h"
 #include "engine/error.h"
+#include "jet/text.h"
+#include "posdb/schema.h"
 
 namespace mantora::access {
 namespace {
@@ -212,9 +214,30 @@ ImportSummary import_access(const std::string& source_path, const std::string& t
                               std::to_string(tables[i].header_rows) + " rows, " + std::to_string(done.rows) +
                               " were read");
   }
+  recreate_console_queries(*db, summary);
   db.reset();
   file.keep();
   return summary;
+}
+
+void recreate_console_queries(engine::Database& db, ImportSummary& summary) {
+  auto& missing = summary.stored_queries_not_copied;
+  for (const posdb::StoredQuery& q : posdb::stored_queries()) {
+    auto it = std::find_if(missing.begin(), missing.end(),
+                           [&](const std::string& name) { return jet::name_key(name) == jet::name_key(q.name); });
+    if (it == missing.end()) continue;
+    try {
+      db.begin();
+      db.save_stored_query(*it, q.parameters, q.sql);
+      db.query("SELECT * FROM [" + *it + "] WHERE 1 = 0", std::vector<jet::Value>(q.parameters.size()));
+      db.commit();
+    } catch (const engine::EngineError&) {
+      db.rollback();
+      continue;
+    }
+    summary.stored_queries_recreated.push_back(*it);
+    missing.erase(it);
+  }
 }
 
 }  // namespace mantora::access

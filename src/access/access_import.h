@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/database.h"
 #include "ui/ui.h"
 
 namespace mantora::access {
@@ -46,6 +47,8 @@ struct ImportSummary {
   std::vector<std::string> approximated;
   /// What the source holds besides tables and is not copied.
   std::vector<std::string> stored_queries_not_copied;
+  /// Saved queries the console reads by name, saved with its own definition.
+  std::vector<std::string> stored_queries_recreated;
   std::vector<std::string> linked_tables_not_copied;
   /// Remarks that change nothing (a table header's row count that differs
   /// from the rows read, an index that could not be made).
@@ -58,5 +61,13 @@ struct ImportSummary {
 /// them: the message names what is supported), a table cannot be written or
 /// a row count does not match.
 ImportSummary import_access(const std::string& source, const std::string& target, ui::Ui& ui);
+
+/// The console reads three of the point-of-sale program's saved queries by
+/// name (costs, last stock counts, balances). Their Access SQL cannot be read
+/// faithfully from the file, so each of them named in
+/// summary.stored_queries_not_copied is saved in `db` with the console's own
+/// definition once it runs on the imported tables, and moves to
+/// summary.stored_queries_recreated. One that does not run stays not copied.
+void recreate_console_queries(engine::Database& db, ImportSummary& summary);
 
 }  // namespace mantora::access

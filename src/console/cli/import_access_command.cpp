@@ -38,6 +38,11 @@ void print_summary(const access::ImportSummary& s, const std::string& source, co
     out << "\n";
   };
   list("stored queries", s.stored_queries_not_copied);
+  if (!s.stored_queries_recreated.empty()) {
+    out << "  saved with the console's own definition (the source's SQL is not read):";
+    for (const std::string& name : s.stored_queries_recreated) out << " " << name;
+    out << "\n";
+  }
   list("linked tables", s.linked_tables_not_copied);
   out << "  not carried over: relationships, default values, validation rules, Required flags\n";
   for (const std::string& note : s.notes) out << "  note: " << note << "\n";
