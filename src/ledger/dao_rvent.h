@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/dao_general.h"
+#include "sync/dao_comunicaciones.h"
 #include "ui/ui.h"
 
 namespace mantora::ledger {
@@ -44,6 +45,11 @@ class DAO_Rvent {
   std::string EliminarDuplicados();
   /// Copies the invoice number into the ledger's table column of sale and payment lines.
   void MesaIdFactura();
+
+  /// Queues the summary rows dated on or after `desde` (table code 7) for the server through `cola`, one data row per
+  /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything
+  /// is queued.
+  bool ReemviarDatosServidor(double desde, sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run);
 
  private:
   data::DAO_General& dao_;

@@ -9,28 +9,6 @@ namespace mantora::console::operations {
 namespace {
 
 constexpr const char* kNotBuilt[] = {
-    // sync
-    "BtnAdSucursal",
-    "cmdCargarListaSucAgen",
-    "Command8",
-    "Command5",
-    "Command7",
-    "cmdComRvent",
-    "cmdComunicacionCxPg",
-    "cmdComunicacionMovInv",
-    "cmdServidorCongen",
-    "Command9",
-    "Command10",
-    "Command13",
-    "cmdComAsistencia",
-    "Command24",
-    "Command25",
-    "Command27",
-    "Command28",
-    "Command29",
-    "Command31",
-    "Command33",
-    "Command34",
     // accounting
     "cmdCodContableRvent",
     "cmdContabilidad",

@@ -49,6 +49,7 @@ OperationFile files_operations();
 OperationFile schema_operations();
 OperationFile ledger_operations();
 OperationFile inventory_operations();
+OperationFile sync_operations();
 
 /// Every operations file's table.
 const std::vector<OperationFile>& operation_files();
