@@ -8,5 +8,7 @@ namespace mantora::bench {
 
 /// BtnClearMovInv, BtnClearBd and cmdCompactarBd.
 void bench_cleanup_files(const Setup& setup);
+/// cmdServidorCongen: one year of the ledger queued for the server.
+void bench_sync(const Setup& setup);
 
 }  // namespace mantora::bench

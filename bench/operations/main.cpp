@@ -31,6 +31,7 @@ namespace {
 
 const Group kGroups[] = {
     {"cleanup", bench_cleanup_files},
+    {"sync", bench_sync},
 };
 
 int usage() {

@@ -3,6 +3,7 @@
 #include "sync/dao_comunicaciones.h"
 
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -28,12 +29,15 @@ void append_quoted(std::string& out, const std::string& text) {
   out += '\'';
 }
 
-// A date's item: its day as dd/mm/yyyy when its text has one, else its time.
-std::string date_item(double d) {
-  std::string text = jet::date_text(d);
-  if (text.find('/') == std::string::npos) return text;
-  const size_t blank = text.find(' ');
-  return blank == std::string::npos ? text : text.substr(0, blank);
+// A date's item: its day as 'dd/mm/yyyy' when its text form (jet::date_text) has one, that is every day but 30
+// December 1899, where a time alone is kept; else its time as 'HH:MM:SS'.
+void append_date(std::string& out, double d) {
+  const jet::DateParts p = jet::date_parts(d);
+  char text[24];
+  const bool time_only = p.year == 1899 && p.month == 12 && p.day == 30;
+  const int n = time_only ? std::snprintf(text, sizeof text, "'%02d:%02d:%02d'", p.hour, p.minute, p.second)
+                          : std::snprintf(text, sizeof text, "'%02d/%02d/%04d'", p.day, p.month, p.year);
+  out.append(text, static_cast<size_t>(n));
 }
 
 }  // namespace
@@ -50,7 +54,7 @@ void encode_item(std::string& out, const Value& v, Type column) {
     return;
   }
   switch (v.type()) {
-    case Type::Date: append_quoted(out, date_item(v.as_double())); return;
+    case Type::Date: append_date(out, v.as_double()); return;
     case Type::Single: append_quoted(out, jet::invariant_single_text(v.as_double())); return;
     case Type::String:
       if (std::optional<double> n = jet::parse_number(v.as_string()))
@@ -92,10 +96,10 @@ std::string DAO_Comunicaciones::prefijo(int columnas, int16_t tabla, const std::
 }
 
 void DAO_Comunicaciones::append_row(std::string& out, Recordset& fuente) {
-  const int n = fuente.field_count();
-  for (int i = 0; i < n; ++i) {
+  const std::vector<Value>& row = fuente.values();
+  for (size_t i = 0; i < row.size(); ++i) {
     out += ',';
-    encode_item(out, fuente.field(i).value(), fuente.field_type(i));
+    encode_item(out, row[i], fuente.field_type(static_cast<int>(i)));
   }
   out += ") ";
 }

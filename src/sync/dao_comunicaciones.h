@@ -37,7 +37,7 @@ inline constexpr const char* kServidor = "000000000000000";
 using BatchRunner = std::function<bool(int count, const std::function<void(int)>& batch)>;
 
 /// Source rows written per batch of a runner.
-inline constexpr long kFilasPorLote = 1000;
+inline constexpr long kFilasPorLote = 5000;
 
 /// Appends to `out` the queue item of one source value whose column has the
 /// declared type `column` (Empty when unknown), the rules tried in order:
