@@ -67,8 +67,7 @@ void bench_sync(const Setup& setup) {
   });
 
   const Measure raw = raw_run(setup, [&](Raw& raw) {
-    sqlite3_stmt* select =
-        raw.prepare(std::string("SELECT ") + kLedgerColumns + " FROM congen WHERE Fecha >= ?");
+    sqlite3_stmt* select = raw.prepare(std::string("SELECT ") + kLedgerColumns + " FROM congen WHERE Fecha >= ?");
     sqlite3_bind_double(select, 1, desde);
     std::string insert = "INSERT INTO comunicaciones (Servicio, Tabla, Origen, Destino, Funcion";
     std::string values = ") VALUES (2, 24, ?, ?, ?";

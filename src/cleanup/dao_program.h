@@ -18,7 +18,7 @@ class DAO_Program {
   /// DAO_General::comando; a failing read passes to the caller.
   void limpiarTabla();
 
-  /// Queues the attendance rows dated on or after `desde` (table code 15) for the server through `cola`, one data row per
+  /// Queues the attendance rows dated on or after `desde` (table code 15) for the server through `cola`, one row per
   /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything
   /// is queued.
   bool ReemviarAsistenciaAlServidor(double desde, sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run);

@@ -18,7 +18,7 @@ class DAO_Reservas {
   /// DAO_General::comando; a failing read passes to the caller.
   void limpiarTabla();
 
-  /// Queues the reservations booked for `desde` or later (table code 35) for the server through `cola`, one data row per
+  /// Queues the reservations booked for `desde` or later (table code 35) for the server through `cola`, one row per
   /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything
   /// is queued.
   bool ReemviarDatosServidor(double desde, sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run);

@@ -12,7 +12,8 @@ bool Dao_ConGen::transmitirDatosServidor(double desde, sync::DAO_Comunicaciones&
       "SELECT IdComanda, IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, IdFactura, "
       "Concepto, ok, idproducto, detalle, detalle1, Detalle2, [Imp], TDC, TDM, CodigoAB, Impx, BImp, ImpVr, Tercero, "
       "Usuario, CodigoC, CantidadRegistro, MedidaRegistro, Documento, Referido "
-      "FROM CONGEN WHERE FECHA >= #" + jet::date_text_ymd(desde) + "#");
+      "FROM CONGEN WHERE FECHA >= #" +
+      jet::date_text_ymd(desde) + "#");
   return cola.setRegistros(*rs, 24, "A", sync::kServidor, run);
 }
 

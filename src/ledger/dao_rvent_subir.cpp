@@ -11,7 +11,8 @@ bool DAO_Rvent::ReemviarDatosServidor(double desde, sync::DAO_Comunicaciones& co
   std::unique_ptr<data::Recordset> rs = dao_.Query(
       "select Id, Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, "
       "CostoP, CostoPePs, Categoria, Area "
-      "from rvent where fecha >= #" + jet::date_text_ymd(desde) + "#");
+      "from rvent where fecha >= #" +
+      jet::date_text_ymd(desde) + "#");
   return cola.setRegistros(*rs, 7, "A", sync::kServidor, run);
 }
 

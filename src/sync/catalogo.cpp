@@ -4,7 +4,8 @@
 namespace mantora::sync {
 
 SubidaCatalogo::SubidaCatalogo(data::DAO_General& dao, bool todos_los_insumos)
-    : insumos_(dao.Query(todos_los_insumos ? "SELECT * FROM INSUMOS " : "SELECT * FROM INSUMOS WHERE inventario >= 0 ")),
+    : insumos_(
+          dao.Query(todos_los_insumos ? "SELECT * FROM INSUMOS " : "SELECT * FROM INSUMOS WHERE inventario >= 0 ")),
       productos_(dao.Query("SELECT * FROM productos")),
       recetas_(dao.Query("SELECT * FROM Rzs")) {}
 

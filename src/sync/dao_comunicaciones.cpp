@@ -2,7 +2,6 @@
 // data rows with their value encoding, re-sending and emptying the queue.
 #include "sync/dao_comunicaciones.h"
 
-
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -59,8 +58,7 @@ void encode_item(std::string& out, const Value& v, Type column) {
     case Type::String:
       if (std::optional<double> n = jet::parse_number(v.as_string()))
         append_quoted(out, jet::invariant_number_text(*n));
-      else
-        append_quoted(out, v.as_string());
+      else append_quoted(out, v.as_string());
       return;
     default: append_quoted(out, jet::invariant_number_text(v.number())); return;
   }

@@ -63,7 +63,8 @@ TEST_F(Queue, ExampleRowStatementAndStoredValues) {
   EXPECT_EQ(row->field("Funcion").text(), "A");
   EXPECT_EQ(row->field("Enviado").value(), Value::boolean(false));  // never Null: the synchronizer selects False
   const char* expected[] = {"13", "Pan", "2500.5", "1", "07/03/2026"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(row->field("Campo" + std::to_string(i + 1)).value(), Value::string(expected[i]));
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(row->field("Campo" + std::to_string(i + 1)).value(), Value::string(expected[i]));
   EXPECT_TRUE(row->field("Campo6").is_null());
   row->move_next();
   EXPECT_TRUE(row->eof());
@@ -140,8 +141,9 @@ TEST_F(Queue, QuotesInOriginAndValuesAreStoredAsTyped) {
 }
 
 TEST_F(Queue, RequestRowAndResending) {
-  dao.comando("INSERT INTO comunicaciones (Servicio, Tabla, Origen, Destino, Funcion, Enviado) "
-              "VALUES (2, 7, 'VIEJO', '000000000000000', 'A', True)");
+  dao.comando(
+      "INSERT INTO comunicaciones (Servicio, Tabla, Origen, Destino, Funcion, Enviado) "
+      "VALUES (2, 7, 'VIEJO', '000000000000000', 'A', True)");
   DAO_Comunicaciones cola(dao, "K1002");
   cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2019}));
   cola.setSolicitud(27, "E", "", Variant(int16_t{2020}));  // no addressee: nothing

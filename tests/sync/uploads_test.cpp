@@ -29,8 +29,8 @@ class Uploads : public console::testing::FixtureConsole {
     auto rs = f.db().query("SELECT Servicio, Tabla, Funcion, Origen FROM comunicaciones WHERE ID > ? ORDER BY ID",
                            {Value::double_(last_id)});
     for (const auto& row : rs.rows)
-      out.push_back(jet::to_invariant_text(row[0]) + " " + jet::to_invariant_text(row[1]) + " " +
-                    row[2].as_string() + " " + row[3].as_string());
+      out.push_back(jet::to_invariant_text(row[0]) + " " + jet::to_invariant_text(row[1]) + " " + row[2].as_string() +
+                    " " + row[3].as_string());
     return out;
   }
   double last_id() { return num("SELECT IIF(MAX(ID) IS NULL, 0, MAX(ID)) FROM comunicaciones"); }
@@ -98,13 +98,12 @@ TEST_F(Uploads, CatalogueForEveryOwnBranchUnderItsOriginAndTheOriginStays) {
   std::vector<std::string> expected;
   for (const char* branch : {"001", "002", "003"}) {
     const std::string o = key + branch;
-    expected.insert(expected.end(), {"1 1 E " + o + " x1", "2 1 A " + o + " x" + std::to_string(insumos),
-                                     "1 2 E " + o + " x1", "2 2 A " + o + " x" + std::to_string(productos),
-                                     "2 3 A " + o + " x" + std::to_string(recetas)});
+    expected.insert(expected.end(),
+                    {"1 1 E " + o + " x1", "2 1 A " + o + " x" + std::to_string(insumos), "1 2 E " + o + " x1",
+                     "2 2 A " + o + " x" + std::to_string(productos), "2 3 A " + o + " x" + std::to_string(recetas)});
   }
   EXPECT_EQ(runs(queued_since(mark)), expected);
   EXPECT_EQ(w->CodigoOrigen, origin);
-
 }
 
 TEST_F(Uploads, CatalogueForEveryBranchWithAFailingSourceQueuesNothingAndKeepsTheOrigin) {
@@ -126,11 +125,23 @@ TEST_F(Uploads, CatalogueForEveryBranchWithAFailingSourceQueuesNothingAndKeepsTh
 TEST_F(Uploads, RefusedStartDatesAndCancelQueueNothing) {
   start_on(f);
   const long before = queue_count();
-  const char* buttons[] = {"cmdComRvent", "cmdServidorCongen", "cmdComAsistencia", "Command24", "Command31", "Command34"};
+  const char* buttons[] = {"cmdComRvent", "cmdServidorCongen", "cmdComAsistencia",
+                           "Command24",   "Command31",         "Command34"};
   const std::optional<std::string> answers[] = {
-      "05/03/2026",  "2026/13/01", "2026/02/30",          "2026/03/05' or '1'='1", "2026/03/05# or #1/1/1900",
-      "#2026/03/05#", "",          "20260305",            "2026/03-05",            "2026/3/5x",
-      "abc",          "0/0/0",     "2026/03/05 10:00:00", std::nullopt,
+      "05/03/2026",
+      "2026/13/01",
+      "2026/02/30",
+      "2026/03/05' or '1'='1",
+      "2026/03/05# or #1/1/1900",
+      "#2026/03/05#",
+      "",
+      "20260305",
+      "2026/03-05",
+      "2026/3/5x",
+      "abc",
+      "0/0/0",
+      "2026/03/05 10:00:00",
+      std::nullopt,
   };
   for (const char* button : buttons) {
     for (const std::optional<std::string>& answer : answers) {
@@ -177,8 +188,8 @@ TEST_F(Uploads, JournalEraseRequestsComeFirstAndTheDayGoesToThePicker) {
   ui.inputs.push_back("2026/01/31");
   w->click("Command34");
   const std::string o = w->CodigoOrigen;
-  EXPECT_EQ(runs(queued_since(mark)), (std::vector<std::string>{"1 27 E " + o + " x2", "2 27 A " + o + " x" +
-                                                                                           std::to_string(konta)}));
+  EXPECT_EQ(runs(queued_since(mark)),
+            (std::vector<std::string>{"1 27 E " + o + " x2", "2 27 A " + o + " x" + std::to_string(konta)}));
   EXPECT_EQ(f.scalar("SELECT Campo2 FROM comunicaciones WHERE Servicio = 1 AND Tabla = 27 ORDER BY ID"),
             Value::string("2019"));
   EXPECT_EQ(num("SELECT COUNT(*) FROM comunicaciones WHERE Servicio = 1 AND Tabla = 27 AND Campo2 = '2020'"), 1);
@@ -190,8 +201,8 @@ TEST_F(Uploads, OriginFollowsTheKeyAndTheRegisteredBranch) {
   start_on(f);
   w->set_text("TextClave", "NUEVA9");
   w->click("BtnClave");
-  const std::string branch = f.scalar("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Codigo Sucursales y Agencias'")
-                                 .as_string();
+  const std::string branch =
+      f.scalar("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Codigo Sucursales y Agencias'").as_string();
   EXPECT_EQ(w->CodigoOrigen, "NUEVA9" + branch);
 
   // A quote in the branch code and in its name: stored as typed, and every later row carries it.
@@ -207,8 +218,8 @@ TEST_F(Uploads, OriginFollowsTheKeyAndTheRegisteredBranch) {
   w->click("Command27");
   EXPECT_EQ(failures(), std::vector<std::string>{});
   const long users = static_cast<long>(num("SELECT COUNT(*) FROM PW"));
-  EXPECT_EQ(runs(queued_since(mark)), (std::vector<std::string>{"1 13 A NUEVA90'2 x1",
-                                                                 "2 25 A NUEVA90'2 x" + std::to_string(users)}));
+  EXPECT_EQ(runs(queued_since(mark)),
+            (std::vector<std::string>{"1 13 A NUEVA90'2 x1", "2 25 A NUEVA90'2 x" + std::to_string(users)}));
   EXPECT_EQ(ui.lines(), (std::vector<std::string>{"[Mantora] solicitud enviada",
                                                   "[Mantora] Informacion correctamente Actualizada"}));
 }
@@ -243,6 +254,16 @@ TEST_F(Uploads, CaptionsAfterTheAccountsUploadAndCancelShowsNoClosingMessage) {
   EXPECT_NE(ui.lines()[0].find("Proceso cancelado"), std::string::npos);
 }
 
+TEST_F(Uploads, CaptionIsPutBackWhenTheSourceFails) {
+  f.db().execute("DROP TABLE correcciones");
+  start_on(f);
+  w->click("Command10");
+  EXPECT_EQ(w->state("Command10").caption, "Subir Correciones");
+  ASSERT_EQ(ui.lines().size(), 1u);
+  EXPECT_EQ(ui.lines()[0].find("Proceso terminado"), std::string::npos);
+  EXPECT_FALSE(w->running());
+}
+
 TEST_F(Uploads, SalesByHourAndTableAreQueuedWithTheUploadEncoding) {
   f.db().execute("DELETE FROM congen");
   f.db().execute("DELETE FROM rvent");
@@ -252,8 +273,8 @@ TEST_F(Uploads, SalesByHourAndTableAreQueuedWithTheUploadEncoding) {
                       {"Hora", Value::date(jet::time_serial(14, 30, 0))},
                       {"Fecha", Value::date(jet::date_serial(2026, 3, 7))}});
   start_on(f);
-  const std::string branch = f.scalar("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Codigo Sucursales y Agencias'")
-                                 .as_string();
+  const std::string branch =
+      f.scalar("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Codigo Sucursales y Agencias'").as_string();
   const double mark = last_id();
   w->click("Command1");
   EXPECT_EQ(failures(), std::vector<std::string>{});

@@ -231,14 +231,15 @@ void Command29(Inicio& w) {
 void Command31(Inicio& w) {
   const std::optional<double> desde = pedir_fecha(w, kFechaDesde);
   if (!desde) return;
-  subir_consulta(w, "Command31",
-                 "SELECT IdComanda, IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Fecha, Hora, Mesero, Nick, "
-                 "Especie, Estado, IdFactura, Concepto, ok, despCoc, desp, idproducto, Detalle, Detalle1, Detalle2, Tdc, "
-                 "Tdm, Negocio, Tin, ImprCoc, ImprM, Impx, BImp, ImpVr, Tercero, CodigoC, idComandServer, EstadoServer, "
-                 "Documento, Referido, Puesto, listaPrecio, caja, ClienteNombre, ClienteTelefono, ClienteDireccion, "
-                 "ClienteEmail "
-                 " FROM COMANDAHISTORICA WHERE fecha  >= ? ",
-                 {Variant::date(*desde)}, 38, kSubidos, Icon::Information);
+  subir_consulta(
+      w, "Command31",
+      "SELECT IdComanda, IdMesa, NombreProducto, CodigoAB, Cantidad, Valor, Fecha, Hora, Mesero, Nick, "
+      "Especie, Estado, IdFactura, Concepto, ok, despCoc, desp, idproducto, Detalle, Detalle1, Detalle2, Tdc, "
+      "Tdm, Negocio, Tin, ImprCoc, ImprM, Impx, BImp, ImpVr, Tercero, CodigoC, idComandServer, EstadoServer, "
+      "Documento, Referido, Puesto, listaPrecio, caja, ClienteNombre, ClienteTelefono, ClienteDireccion, "
+      "ClienteEmail "
+      " FROM COMANDAHISTORICA WHERE fecha  >= ? ",
+      {Variant::date(*desde)}, 38, kSubidos, Icon::Information);
 }
 // "Subir Saldos Inventario": the stock balances at the last closing, of every insumo.
 void Command33(Inicio& w) {
@@ -294,8 +295,7 @@ void Command25(Inicio& w) {
     }
     report.finish();
   }
-  if (completo && w.dao().failures_reported() == failures)
-    w.ui().message("proceso terminado", "", Icon::Information);
+  if (completo && w.dao().failures_reported() == failures) w.ui().message("proceso terminado", "", Icon::Information);
 }
 
 // --- The branch registry.
