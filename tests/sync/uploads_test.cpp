@@ -199,17 +199,17 @@ TEST_F(Uploads, JournalEraseRequestsComeFirstAndTheDayGoesToThePicker) {
 
 TEST_F(Uploads, OriginFollowsTheKeyAndTheRegisteredBranch) {
   start_on(f);
-  w->set_text("TextClave", "NUEVA9");
+  w->set_text("TextClave", "NU'EVA9");
   w->click("BtnClave");
   const std::string branch =
       f.scalar("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Codigo Sucursales y Agencias'").as_string();
-  EXPECT_EQ(w->CodigoOrigen, "NUEVA9" + branch);
+  EXPECT_EQ(w->CodigoOrigen, "NU'EVA9" + branch);
 
   // A quote in the branch code and in its name: stored as typed, and every later row carries it.
   w->set_text("txtCodigoSyA", "0'2");
   w->set_text("txtNombreSyA", "Sede O'Neil");
   w->click("BtnAdSucursal");
-  EXPECT_EQ(w->CodigoOrigen, "NUEVA90'2");
+  EXPECT_EQ(w->CodigoOrigen, "NU'EVA90'2");
   EXPECT_EQ(f.scalar("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Nombre Sucursales y Agencias'"),
             Value::string("Sede O'Neil"));
   ui.clear();
@@ -219,7 +219,7 @@ TEST_F(Uploads, OriginFollowsTheKeyAndTheRegisteredBranch) {
   EXPECT_EQ(failures(), std::vector<std::string>{});
   const long users = static_cast<long>(num("SELECT COUNT(*) FROM PW"));
   EXPECT_EQ(runs(queued_since(mark)),
-            (std::vector<std::string>{"1 13 A NUEVA90'2 x1", "2 25 A NUEVA90'2 x" + std::to_string(users)}));
+            (std::vector<std::string>{"1 13 A NU'EVA90'2 x1", "2 25 A NU'EVA90'2 x" + std::to_string(users)}));
   EXPECT_EQ(ui.lines(), (std::vector<std::string>{"[Mantora] solicitud enviada",
                                                   "[Mantora] Informacion correctamente Actualizada"}));
 }
