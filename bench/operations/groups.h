@@ -10,5 +10,7 @@ namespace mantora::bench {
 void bench_cleanup_files(const Setup& setup);
 /// cmdContabilidad.
 void bench_accounting(const Setup& setup);
+/// cmdServidorCongen: one year of the ledger queued for the server.
+void bench_sync(const Setup& setup);
 
 }  // namespace mantora::bench

@@ -32,6 +32,7 @@ namespace {
 const Group kGroups[] = {
     {"cleanup", bench_cleanup_files},
     {"accounting", bench_accounting},
+    {"sync", bench_sync},
 };
 
 int usage() {

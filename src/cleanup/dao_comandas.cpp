@@ -2,10 +2,12 @@
 #include "cleanup/dao_comandas.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "jet/dates.h"
 #include "jet/numbers.h"
+#include "sync/dao_comunicaciones.h"
 
 namespace mantora::cleanup {
 
@@ -176,16 +178,15 @@ void DAO_Comandas::setVentaHoraMesa(const std::string& codigo_sucursal) {
       "WHERE Concepto='Ventas' "
       "GROUP BY IdMesa, Fecha "
       "ORDER BY Fecha;");
-  dao_.comando(
-      "INSERT INTO COMUNICACIONES ( Servicio, Tabla, Origen, Destino, Funcion, Enviado, Campo1,  Campo2,  Campo3,  "
-      "Campo4,  Campo5,  Campo6,  Campo7,  Campo8,  Campo9,  Campo10,  Campo11,  Campo12,  Campo13,  Campo14) "
-      "SELECT 2 as servicio, 7 as Tabla, '" +
-      DAO_General::ValidarSql(codigo_sucursal) +
-      "' AS Origen, '000000000000000' as Destino, 'A' as Funcion, False, id, Concepto, Nombreproducto, Cantidad, "
-      "Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, CostoP, CostoPePs "
+  // The lines go to the queue encoded as every upload encodes its rows (numbers with '.', dates dd/mm/yyyy), under
+  // the branch code alone as their origin.
+  std::unique_ptr<data::Recordset> rs = dao_.Query(
+      "SELECT id, Concepto, Nombreproducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero, "
+      "CostoP, CostoPePs "
       "From rvent "
       "WHERE CONCEPTO = 'Ventas Hora' OR CONCEPTO = 'Ventas Mesa' "
       "ORDER BY Fecha;");
+  sync::DAO_Comunicaciones(dao_, codigo_sucursal).setRegistros(*rs, 7, "A", sync::kServidor);
   step.commit();
 }
 

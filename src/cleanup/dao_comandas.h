@@ -34,8 +34,9 @@ class DAO_Comandas {
   /// success is shown.
   void InicializarIdFactura(int32_t idFactura);
   /// Adds the sales-by-hour and sales-by-table lines to the summary and
-  /// queues them for the server under the branch code `codigo_sucursal`, in
-  /// one step.
+  /// queues every such line of the summary for the server under the branch
+  /// code `codigo_sucursal`, encoded as every upload encodes its rows
+  /// (sync::DAO_Comunicaciones::setRegistros), in one step.
   void setVentaHoraMesa(const std::string& codigo_sucursal);
 
  private:

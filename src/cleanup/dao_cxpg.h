@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/dao_general.h"
+#include "sync/dao_comunicaciones.h"
 #include "ui/ui.h"
 
 namespace mantora::cleanup {
@@ -16,6 +17,11 @@ class DAO_CxPg {
   /// Deletes every account line but those with the lowest IDCOMANDA. A failing statement is reported by
   /// DAO_General::comando; a failing read passes to the caller.
   void limpiarTabla();
+
+  /// Queues the accounts payable and receivable (table code 11) for the server through `cola`, one data row per
+  /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything
+  /// is queued.
+  bool ReemviarDatosServidor(sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run);
 
  private:
   data::DAO_General& dao_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/dao_general.h"
+#include "sync/dao_comunicaciones.h"
 #include "ui/ui.h"
 
 namespace mantora::cleanup {
@@ -19,6 +20,11 @@ class Dao_Pw {
   /// rewrites the user with the lowest IDTERCERO as the support user; then
   /// says so in "Creacion de Usuario".
   void PrimerUsuario();
+
+  /// Queues the users (table code 25) for the server through `cola`, one data row per
+  /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything
+  /// is queued.
+  bool ReemviarDatosServidor(sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run);
 
  private:
   data::DAO_General& dao_;

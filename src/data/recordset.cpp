@@ -107,6 +107,12 @@ Variant Recordset::field(int index) {
   return Variant::field(current_row()[index]);
 }
 
+const std::vector<jet::Value>& Recordset::values() {
+  load();
+  require_current();
+  return current_row();
+}
+
 Variant Recordset::field(const std::string& name) {
   int i = column_index(name);
   if (i < 0) throw EngineError(3265, "Item not found in this collection: the set has no field '" + name + "'");

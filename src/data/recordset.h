@@ -41,6 +41,10 @@ class Recordset {
   /// index. Throws EngineError at BOF/EOF or for an unknown name.
   Variant field(const std::string& name);
   Variant field(int index);
+  /// The values of the current row as read (pending edits not included),
+  /// valid until the cursor moves: for walks over many rows that read every
+  /// column without copying each. Throws EngineError at BOF/EOF.
+  const std::vector<jet::Value>& values();
   /// True when the set has a column of that name.
   bool has_field(const std::string& name) const;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/dao_general.h"
+#include "sync/dao_comunicaciones.h"
 #include "ui/ui.h"
 
 namespace mantora::inventory {
@@ -74,6 +75,11 @@ class DAO_MovInv {
   /// still at 0). Purchase lines whose quantity is 0 or Null give no cost
   /// and are returned as notes. Values are bound as parameters.
   std::vector<std::string> PonerCostosMovInv();
+
+  /// Queues the inventory movements (table code 8) for the server through `cola`, one data row per
+  /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything
+  /// is queued.
+  bool ReemviarDatosServidor(sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run);
 
  private:
   data::DAO_General& dao_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/dao_general.h"
+#include "sync/dao_comunicaciones.h"
 #include "ui/ui.h"
 
 namespace mantora::ledger {
@@ -70,6 +71,11 @@ class Dao_ConGen {
 
   /// The diner count written by a rebuild run at clock second `segundos`: seconds / 10 + 1, halves to even.
   static int comensales(int segundos);
+
+  /// Queues the ledger rows dated on or after `desde` (table code 24) for the server through `cola`, one data row per
+  /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything
+  /// is queued.
+  bool transmitirDatosServidor(double desde, sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run);
 
  private:
   data::DAO_General& dao_;

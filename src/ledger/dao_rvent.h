@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/dao_general.h"
+#include "sync/dao_comunicaciones.h"
 #include "ui/ui.h"
 
 namespace mantora::ledger {
@@ -50,6 +51,11 @@ class DAO_Rvent {
   /// any other shape belongs to someone else: nothing is done and false is returned. True when the copy ran (its
   /// failing statements reported by DAO_General::comando).
   bool reUbicarCodigosContables();
+
+  /// Queues the summary rows dated on or after `desde` (table code 7) for the server through `cola`, one data row per
+  /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything
+  /// is queued.
+  bool ReemviarDatosServidor(double desde, sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run);
 
  private:
   data::DAO_General& dao_;

@@ -49,30 +49,19 @@ TEST(Operations, EveryRegisteredControlIsPressableAndInTheFileOfItsSubsystem) {
   EXPECT_EQ(handled, registered);
 }
 
-TEST(Operations, EveryPressableControlHasItsOperationOrIsListedAsNotBuilt) {
-  std::set<std::string> listed;
-  for (const char* name : not_built()) {
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(listed.insert(name).second) << "listed twice";
-    const ControlDef* d = find_control(name);
-    ASSERT_NE(d, nullptr) << "not a control of the table";
-    EXPECT_TRUE(pressable(*d));
-    EXPECT_NE(d->subsystem, Subsystem::None);
-    EXPECT_EQ(Inicio::handlers().count(name), 0u) << "built: take it off the not-built list";
-  }
+TEST(Operations, EveryPressableControlHasItsOperation) {
   for (const ControlDef& d : control_table()) {
     if (pressable(d)) {
-      EXPECT_TRUE(Inicio::handlers().count(d.name) || listed.count(d.name)) << d.name << " has no operation";
+      EXPECT_TRUE(Inicio::handlers().count(d.name)) << d.name << " has no operation";
     } else if (d.kind != ControlKind::List) {
       EXPECT_EQ(Inicio::handlers().count(d.name), 0u) << d.name << " cannot be pressed but has a handler";
     }
   }
 }
 
-TEST(Operations, TheWindowShowsNotBuiltControlsDisabled) {
+TEST(Operations, TheWindowShowsEveryControlWithAnOperationEnabled) {
   ui::ScriptedUi ui;
   Inicio w(ui, StartupOptions{});
-  for (const char* name : not_built()) EXPECT_FALSE(w.state(name).enabled) << name;
   for (const auto& [name, handler] : Inicio::handlers()) EXPECT_TRUE(w.state(name).enabled) << name;
   for (const ControlDef& d : control_table()) {
     if (!d.inert) continue;

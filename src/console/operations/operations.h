@@ -4,14 +4,13 @@
 // of src/console/operations/<subsystem>.cpp, where <subsystem> is the one the
 // control table gives the control. Each such file ends with its table: one
 // row { "cmdGrabarFE", cmdGrabarFE } per control, and the file's subsystem.
-// registry.cpp gathers every file's table into Inicio::handlers(). A
-// clickable control whose operation is not built yet is on the list of
-// not_built.cpp instead, and the window shows it disabled.
+// registry.cpp gathers every file's table into Inicio::handlers(); every
+// clickable control has its row.
 //
 // To add an operation: write its function in the file of its subsystem
 // (create the file with its table when it is the first of that subsystem
-// and add it to operation_files()), add its row, and take the control off
-// the not-built list. tests/console/operations_test.cpp checks the tables
+// and add it to operation_files()) and add its row.
+// tests/console/operations_test.cpp checks the tables
 // against the control table. An element of a control array is registered
 // under its own name, its row calling the array's function with its index:
 // { "cmdPucAB(0)", [](Inicio& w) { cmdPucAB(w, 0); } }.
@@ -50,12 +49,9 @@ OperationFile schema_operations();
 OperationFile ledger_operations();
 OperationFile inventory_operations();
 OperationFile accounting_operations();
+OperationFile sync_operations();
 
 /// Every operations file's table.
 const std::vector<OperationFile>& operation_files();
-
-/// The clickable controls whose operations are not built yet; each has no
-/// handler, so the window shows it disabled.
-std::span<const char* const> not_built();
 
 }  // namespace mantora::console::operations

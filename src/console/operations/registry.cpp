@@ -11,7 +11,7 @@ const std::vector<OperationFile>& operation_files() {
   static const std::vector<OperationFile> files = {
       window_operations(),   settings_operations(),  workday_operations(),    users_operations(),
       printers_operations(), cleanup_operations(),   files_operations(),      schema_operations(),
-      ledger_operations(),   inventory_operations(), accounting_operations(),
+      ledger_operations(),   inventory_operations(), accounting_operations(), sync_operations(),
   };
   return files;
 }

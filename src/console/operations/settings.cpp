@@ -6,6 +6,7 @@
 #include "data/whole_number.h"
 #include "jet/numbers.h"
 #include "settings/dao_xx0100.h"
+#include "sync/origin.h"
 
 namespace mantora::console::operations {
 
@@ -116,6 +117,7 @@ void BtnClave(Inicio& w) {
   const int mark = w.dao().failures_reported();
   xx.SetClave(clave);
   confirm_stored(w, mark, "La clave ha cambiado con exito", "Mantora", Icon::None);
+  w.CodigoOrigen = sync::codigo_origen(xx);  // queue rows from now on carry the new key
   w.set_text("TextClave", xx.GetClave());
 }
 // "Grabar": stores the electronic-invoice prefix and range, refusing an
