@@ -39,8 +39,10 @@ class OperationLog : public testing::ConsoleHome {
   void SetUp() override {
     auto db = engine::Database::open(make_database("pos.mdb"), "");
     for (const char* name : {"Arepa", "Jugo"})
-      db->execute("INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
-                  "VALUES ('" + std::string(name) + "', #2024/03/07#, 1000, 2, 2)");
+      db->execute(
+          "INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
+          "VALUES ('" +
+          std::string(name) + "', #2024/03/07#, 1000, 2, 2)");
     write_acceso(file("pos.mdb") + "\r\n");
   }
   std::string log_path() const { return file("mantora-log.jsonl"); }
@@ -77,9 +79,7 @@ class OperationLog : public testing::ConsoleHome {
     ui.clear();
     return w;
   }
-  size_t comandas() {
-    return engine::Database::open(file("pos.mdb"), "")->query("SELECT * FROM COMANDAS").rows.size();
-  }
+  size_t comandas() { return engine::Database::open(file("pos.mdb"), "")->query("SELECT * FROM COMANDAS").rows.size(); }
 
   ui::ScriptedUi ui;
 };
@@ -121,10 +121,10 @@ TEST_F(OperationLog, RunThenLogShowsControlQuestionAnswerAndClosingMessage) {
 
 TEST_F(OperationLog, NothingIsLoggedBeforeTheFirstOperation) {
   std::ostringstream out, err;
-  EXPECT_EQ(cli::run_command({"BtnClearComandas", "--answer", "yes", "--home", home(), "--password", "1405"}, out,
-                             err, "", [] { return at(14, 5); }),
+  EXPECT_EQ(cli::run_command({"BtnClearComandas", "--answer", "yes", "--home", home(), "--password", "1405"}, out, err,
+                             "", [] { return at(14, 5); }),
             1);  // the wrong password
-  run({});  // started, nothing pressed
+  run({});       // started, nothing pressed
   EXPECT_FALSE(fs::exists(log_path()));
   EXPECT_EQ(log({}), "no operation has been logged yet (" + log_path() + ")\n");
 }
@@ -267,10 +267,15 @@ TEST(OperationLogJson, TextsAreEscapedAndInvalidUtf8Replaced) {
       {"plain", R"("plain")", "plain"},
       {"say \"no\" \\ C:\\x", R"("say \"no\" \\ C:\\x")", "say \"no\" \\ C:\\x"},
       {"line\nbreak\r\ttab", R"("line\nbreak\r\ttab")", "line\nbreak\r\ttab"},
-      {std::string("nul\0bell\x07" "del\x7f", 13), R"("nul\u0000bell\u0007del\u007f")",
-       std::string("nul\0bell\x07" "del\x7f", 13)},
+      {std::string("nul\0bell\x07"
+                   "del\x7f",
+                   13),
+       R"("nul\u0000bell\u0007del\u007f")",
+       std::string("nul\0bell\x07"
+                   "del\x7f",
+                   13)},
       {"año € \xF0\x9F\x8D\x95", "\"año € \xF0\x9F\x8D\x95\"", "año € \xF0\x9F\x8D\x95"},
-      {"cp1252 a\xF1o", "\"cp1252 a\xEF\xBF\xBDo\"", "cp1252 a\xEF\xBF\xBDo"},         // a Windows-1252 ñ
+      {"cp1252 a\xF1o", "\"cp1252 a\xEF\xBF\xBDo\"", "cp1252 a\xEF\xBF\xBDo"},  // a Windows-1252 ñ
       {"stray \x80 cut \xC3", "\"stray \xEF\xBF\xBD cut \xEF\xBF\xBD\"", "stray \xEF\xBF\xBD cut \xEF\xBF\xBD"},
       {"overlong \xC0\xAF", "\"overlong \xEF\xBF\xBD\xEF\xBF\xBD\"", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
       {"surrogate \xED\xA0\x80", "\"surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"",

@@ -34,12 +34,10 @@ int log_command(const std::vector<std::string>& args, std::ostream& out, std::os
   // writes it.
   const std::string database = LeerArchivo("acceso")[0];
   if (database.empty()) {
-    err << "mantora log: no 'acceso' file naming the database in " << std::filesystem::current_path().string()
-        << "\n";
+    err << "mantora log: no 'acceso' file naming the database in " << std::filesystem::current_path().string() << "\n";
     return 1;
   }
-  const std::string path =
-      (std::filesystem::absolute(database).parent_path() / oplog::kLogFileName).string();
+  const std::string path = (std::filesystem::absolute(database).parent_path() / oplog::kLogFileName).string();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     out << "no operation has been logged yet (" << path << ")\n";

@@ -22,7 +22,8 @@ json::Value dialog_json(const Dialog& d) {
   v.add("text", d.text);
   if (!d.icon.empty()) v.add("icon", d.icon);
   if (d.hidden) v.add("hidden", true);
-  else if (d.kind != "message" && d.kind != "failure") v.add("answer", d.answer ? json::Value(*d.answer) : json::Value());
+  else if (d.kind != "message" && d.kind != "failure")
+    v.add("answer", d.answer ? json::Value(*d.answer) : json::Value());
   return v;
 }
 
