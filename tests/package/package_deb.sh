@@ -3,7 +3,8 @@
 # folder; it unpacks (dpkg -x) into a scratch root with the program, its
 # manual page, desktop entry and icon (and the SQLite extension when it is
 # built); its dependencies name the Qt packages (and libmdb3 when the program
-# links it); and the unpacked mantora runs.
+# links it); and the unpacked mantora runs: its version, its controls, and a
+# press of BtnClearComandas that `mantora log` then shows.
 #   usage: package_deb.sh BUILD-DIR VERSION EXTENSION-BUILT(0|1)
 set -euo pipefail
 BUILD="$1"
@@ -46,4 +47,18 @@ CONTROLS="$(cd "$WORK" && "$ROOT/usr/bin/mantora" controls)"
 grep -q '^BtnClearComandas	' <<<"$CONTROLS" || fail "mantora controls lists no BtnClearComandas"
 zcat "$ROOT/usr/share/man/man1/mantora.1.gz" | grep -q -- 'log .*--last N' || fail "the manual page lacks mantora log"
 grep -q '^Exec=' "$ROOT/usr/share/applications/mantora.desktop" || fail "desktop entry without Exec"
+# The issue's example with the unpacked program: a press, then its log.
+HOME_DIR="$WORK/home"
+mkdir "$HOME_DIR"
+"$ROOT/usr/bin/mantora" demo-db "$HOME_DIR/pos.mdb" --days 1 >/dev/null
+echo "$HOME_DIR/pos.mdb" >"$HOME_DIR/acceso"
+clear_comandas() {
+  "$ROOT/usr/bin/mantora" run BtnClearComandas --answer yes --home "$HOME_DIR" --password "$(date +%M%H)" >/dev/null
+}
+clear_comandas || clear_comandas  # the access password follows the minute
+LOGGED="$("$ROOT/usr/bin/mantora" log --home "$HOME_DIR" --last 1)"
+echo "$LOGGED"
+grep -q 'BtnClearComandas "Limpiar Comandas"' <<<"$LOGGED" || fail "the log lacks the control"
+grep -q 'question .* -> yes$' <<<"$LOGGED" || fail "the log lacks the question and its answer"
+grep -q 'message  \[Confirmacion\] Los Registros han sido borrados' <<<"$LOGGED" || fail "the log lacks the message"
 echo "ok: $(basename "$DEB"), $(dpkg-deb -c "$DEB" | wc -l) entries, $(du -k "$DEB" | cut -f1) KiB"
