@@ -131,7 +131,24 @@ void Inicio::activate() { fill_at_activation(*this); }
 const ControlState& Inicio::state(const std::string& name) const {
   auto it = states_.find(name);
   if (it == states_.end()) throw std::out_of_range("no control named " + name);
+  if (recorder_.recording()) note_read(name, it->second);
   return it->second;
+}
+
+void Inicio::note_read(const std::string& name, const ControlState& s) const {
+  const ControlDef* d = find_control(name);
+  if (!d) return;
+  std::optional<std::string> value;
+  switch (d->kind) {
+    case ControlKind::TextField:
+    case ControlKind::List: value = s.text; break;
+    case ControlKind::CheckBox: value = s.value ? "1" : "0"; break;
+    case ControlKind::DatePicker: value = jet::date_text_ymd(s.date); break;
+    default: return;  // captions, bars and grids are not what the technician gave
+  }
+  // The system key identifies the shop: its value stays out of the log.
+  if (name == "TextClave") value.reset();
+  recorder_.field_read(name, std::move(value));
 }
 
 ControlState& Inicio::mutable_state(const std::string& name) {

@@ -178,7 +178,7 @@ class Inicio {
   const std::string& log_file() const { return recorder_.log_file(); }
 
  private:
-  oplog::OperationRecorder recorder_;  // between ui_ and the view's Ui
+  mutable oplog::OperationRecorder recorder_;  // between ui_ and the view's Ui; state() tells it what is read
   data::SettlingUi ui_;
   StartupOptions options_;
   Clock clock_;
@@ -198,6 +198,9 @@ class Inicio {
   void run_user_handler(const std::string& name);
   /// Ends the record of the operation and shows the log's warning, if any.
   void end_record();
+  /// Tells the recorder the value of a field, list, date or check box that
+  /// the running operation reads.
+  void note_read(const std::string& name, const ControlState& s) const;
   /// True, after a message, when an operation is running: the technician's
   /// action is refused.
   bool refused_while_running();

@@ -119,6 +119,17 @@ TEST_F(OperationLog, RunThenLogShowsControlQuestionAnswerAndClosingMessage) {
   EXPECT_EQ(lines[1]["dialogs"].items()[0]["answer"].text(), "no");
 }
 
+TEST_F(OperationLog, TheFieldsAnOperationReadsAreLoggedButNotTheSystemKey) {
+  run({"--set", "txtIdRegistroComanCyG=5 or 1=1", "Command26", "--set", "TextClave=K-secreta-9", "BtnClave"});
+  std::vector<Value> lines = records();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["fields"].dump(), R"({"txtIdRegistroComanCyG":"5 or 1=1"})");
+  EXPECT_EQ(lines[0]["statements"].number(), 0);  // refused before any statement
+  EXPECT_EQ(lines[1]["fields"]["TextClave"].text(), "(hidden)");
+  EXPECT_EQ(read_all(log_path()).find("K-secreta-9"), std::string::npos);
+  EXPECT_NE(log({}).find("  field    txtIdRegistroComanCyG = 5 or 1=1\n"), std::string::npos);
+}
+
 TEST_F(OperationLog, NothingIsLoggedBeforeTheFirstOperation) {
   std::ostringstream out, err;
   EXPECT_EQ(cli::run_command({"BtnClearComandas", "--answer", "yes", "--home", home(), "--password", "1405"}, out, err,

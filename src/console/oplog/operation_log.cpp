@@ -68,6 +68,9 @@ json::Value OperationRecord::to_json() const {
   if (clock) v.add("clock", *clock);
   v.add("control", control);
   v.add("caption", caption);
+  json::Object values;
+  for (const Field& f : fields) values.emplace_back(f.name, f.value ? json::Value(*f.value) : json::Value("(hidden)"));
+  v.add("fields", json::Value(std::move(values)));
   json::Array shown;
   for (const Dialog& d : dialogs) shown.push_back(dialog_json(d));
   v.add("dialogs", std::move(shown));
@@ -122,6 +125,8 @@ std::string readable(const std::string& line) {
   if (!v["caption"].text().empty()) out += " \"" + json::valid_utf8(one_line(v["caption"].text())) + "\"";
   out += "  (" + duration_text(static_cast<int64_t>(v["duration_ms"].number())) + ")\n";
   if (v["clock"].is_string()) out += "  clock fixed at " + json::valid_utf8(v["clock"].text()) + "\n";
+  for (const auto& [name, value] : v["fields"].members())
+    out += "  field    " + json::valid_utf8(name) + " = " + json::valid_utf8(one_line(value.text())) + "\n";
   for (const json::Value& d : v["dialogs"].items()) out += dialog_line(d) + "\n";
   for (const json::Value& f : v["failures"].items())
     out += "  statement failed: error " + std::to_string(static_cast<int>(f["number"].number())) + " (" +

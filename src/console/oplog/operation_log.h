@@ -5,9 +5,10 @@
 //
 // A line holds: "time" (local time the operation started, ISO 8601 with the
 // offset), "clock" (the operations' fixed moment, only when the clock was
-// fixed), "control", "caption", "dialogs" (every dialog in order: kind,
-// title, text and the answer given; the text typed into a masked box is
-// never written), "failures" (the statements that failed: number and text),
+// fixed), "control", "caption", "fields" (the value of each field, list,
+// date or check box the operation read, as it first read it; a key field
+// shows "(hidden)"), "dialogs" (every dialog in order: kind, title, text
+// and the answer given; the text typed into a masked box is never written), "failures" (the statements that failed: number and text),
 // "statements" and "rows_affected" (what comando ran and changed),
 // "stopped" (the error that ended the operation, when one did),
 // "cancelled" (with "steps_done" and "steps_total" of a long operation) and
@@ -35,6 +36,12 @@ struct Dialog {
   bool hidden = false;                // a masked input: the answer is not kept
 };
 
+/// A value of the window the operation read.
+struct Field {
+  std::string name;
+  std::optional<std::string> value;  // none: hidden
+};
+
 struct StatementFailure {
   int number = 0;
   std::string text;
@@ -45,6 +52,7 @@ struct OperationRecord {
   std::string time;
   std::optional<std::string> clock;
   std::string control, caption;
+  std::vector<Field> fields;
   std::vector<Dialog> dialogs;
   std::vector<StatementFailure> failures;
   int statements = 0;

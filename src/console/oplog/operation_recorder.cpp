@@ -30,6 +30,13 @@ void OperationRecorder::begin(const std::string& control, const std::string& cap
   started_ = std::chrono::steady_clock::now();
 }
 
+void OperationRecorder::field_read(const std::string& name, std::optional<std::string> value) {
+  if (!current_) return;
+  for (const Field& f : current_->fields)
+    if (f.name == name) return;
+  current_->fields.push_back(Field{name, std::move(value)});
+}
+
 void OperationRecorder::stopped(int number, const std::string& text) {
   if (current_) current_->stopped = StatementFailure{number, text};
 }

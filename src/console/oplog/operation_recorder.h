@@ -1,7 +1,8 @@
 // operation_recorder.h — OperationRecorder: the Ui between the console and
 // the view's Ui that writes the operation log. It hands every call on to
 // the view's Ui unchanged; while an operation is being recorded it also
-// notes each dialog with the answer given, and, told by DAO_General, each
+// notes each dialog with the answer given, the values of the window the
+// operation reads (told by Inicio), and, told by DAO_General, each
 // statement comando ran (rows changed or the failure). end() appends the
 // record to the log file beside the database.
 //
@@ -35,6 +36,9 @@ class OperationRecorder : public ui::Ui, public data::StatementObserver {
   /// without a log file.
   void begin(const std::string& control, const std::string& caption, std::optional<std::string> clock);
   bool recording() const { return current_.has_value(); }
+  /// The recorded operation read the field `name` holding `value` (none:
+  /// a value never written to the log); only the first read is kept.
+  void field_read(const std::string& name, std::optional<std::string> value);
   /// The error that ended the recorded operation.
   void stopped(int number, const std::string& text);
   /// The recorded long operation was cancelled after `done` of `total` steps.
