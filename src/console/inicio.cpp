@@ -25,7 +25,8 @@ bool clickable(ControlKind k) { return k == ControlKind::Button || k == ControlK
 
 }  // namespace
 
-Inicio::Inicio(ui::Ui& ui, StartupOptions options) : ui_(ui), options_(std::move(options)), handlers_(handlers()) {
+Inicio::Inicio(ui::Ui& ui, StartupOptions options)
+    : recorder_(ui), ui_(recorder_), options_(std::move(options)), handlers_(handlers()) {
   if (!options_.clock) options_.clock = local_now;
   if (options_.now) clock_ = Clock(*options_.now);
   const double date = clock_.today();
@@ -93,6 +94,11 @@ StartResult Inicio::start() {
     ui_.message("La base de datos " + RutaBD +
                     " es de solo lectura: se puede consultar, pero las operaciones que escriben en ella fallarán",
                 ui::kAppTitle, ui::Icon::Warning);
+  // Every operation from now on is recorded beside the database.
+  std::error_code ec;
+  const std::filesystem::path database = std::filesystem::absolute(RutaBD, ec);
+  if (!ec) recorder_.set_log_file((database.parent_path() / oplog::kLogFileName).string());
+  dao_->observe(&recorder_);
   current_page_ = 0;
   fill_at_load(*this);
   return StartResult::Started;
@@ -125,7 +131,24 @@ void Inicio::activate() { fill_at_activation(*this); }
 const ControlState& Inicio::state(const std::string& name) const {
   auto it = states_.find(name);
   if (it == states_.end()) throw std::out_of_range("no control named " + name);
+  if (recorder_.recording()) note_read(name, it->second);
   return it->second;
+}
+
+void Inicio::note_read(const std::string& name, const ControlState& s) const {
+  const ControlDef* d = find_control(name);
+  if (!d) return;
+  std::optional<std::string> value;
+  switch (d->kind) {
+    case ControlKind::TextField:
+    case ControlKind::List: value = s.text; break;
+    case ControlKind::CheckBox: value = s.value ? "1" : "0"; break;
+    case ControlKind::DatePicker: value = jet::date_text_ymd(s.date); break;
+    default: return;  // captions, bars and grids are not what the technician gave
+  }
+  // The system key identifies the shop: its value stays out of the log.
+  if (name == "TextClave") value.reset();
+  recorder_.field_read(name, std::move(value));
 }
 
 ControlState& Inicio::mutable_state(const std::string& name) {
@@ -162,12 +185,33 @@ bool Inicio::refused_while_running() {
 }
 
 void Inicio::run_user_handler(const std::string& name) {
-  ++running_;
-  struct Done {
-    int& n;
-    ~Done() { --n; }
-  } done{running_};
-  run_handler(name);
+  // A fixed clock is part of what the operation saw.
+  std::optional<std::string> fixed;
+  if (clock_.fixed()) {
+    const std::string s = clock_.file_stamp();  // yyyymmdd_HHMMSS
+    fixed = s.substr(0, 4) + "/" + s.substr(4, 2) + "/" + s.substr(6, 2) + " " + s.substr(9, 2) + ":" +
+            s.substr(11, 2) + ":" + s.substr(13, 2);
+  }
+  recorder_.begin(name, state(name).caption, std::move(fixed));
+  {
+    ++running_;
+    struct Done {
+      int& n;
+      ~Done() { --n; }
+    } done{running_};
+    try {
+      run_handler(name);
+    } catch (const std::exception& e) {
+      recorder_.stopped(0, e.what());
+      end_record();
+      throw;
+    }
+  }
+  end_record();
+}
+
+void Inicio::end_record() {
+  if (std::optional<std::string> warning = recorder_.end()) ui_.message(*warning, ui::kAppTitle, ui::Icon::Warning);
 }
 
 void Inicio::guarded(const std::function<void()>& op) {
@@ -192,8 +236,10 @@ void Inicio::guarded(const std::function<void()>& op) {
     op();
     if (step) step->commit();
   } catch (const data::EnvironmentFailure& e) {
+    recorder_.stopped(e.number(), e.what());
     ui_.message(data::environment_failure_text(e.number()), ui::kAppTitle, ui::Icon::Error);
   } catch (const engine::EngineError& e) {
+    recorder_.stopped(e.number(), e.what());
     if (e.environmental()) ui_.message(data::environment_failure_text(e.number()), ui::kAppTitle, ui::Icon::Error);
     else ui_.message("Error " + std::to_string(e.number()) + " (" + e.what() + ")", ui::kAppTitle, ui::Icon::Error);
   }

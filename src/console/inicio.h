@@ -20,6 +20,7 @@
 
 #include "console/clock.h"
 #include "console/controls.h"
+#include "console/oplog/operation_recorder.h"
 #include "data/dao_general.h"
 #include "data/settling_ui.h"
 #include "engine/error.h"
@@ -140,7 +141,8 @@ class Inicio {
   /// The printer settings shown in cboImpresora (rebuilt at activation).
   std::vector<settings::DatosImpresora> impresoras;
   /// The Ui every operation uses: the view's, settling the open step
-  /// before each dialog (data/settling_ui.h).
+  /// before each dialog (data/settling_ui.h) and noted in the operation log
+  /// (console/oplog/operation_recorder.h).
   ui::Ui& ui() { return ui_; }
   data::DAO_General& dao() { return *dao_; }
 
@@ -171,7 +173,12 @@ class Inicio {
   /// control becomes enabled); tests use it to watch what runs.
   void set_handler(const std::string& name, Handler handler);
 
+  /// The operation log's file (beside the database; "" before start-up
+  /// found the database).
+  const std::string& log_file() const { return recorder_.log_file(); }
+
  private:
+  mutable oplog::OperationRecorder recorder_;  // between ui_ and the view's Ui; state() tells it what is read
   data::SettlingUi ui_;
   StartupOptions options_;
   Clock clock_;
@@ -186,8 +193,14 @@ class Inicio {
   std::string focused_;
 
   void run_handler(const std::string& name);
-  /// Runs the handler of a control the technician acted on.
+  /// Runs the handler of a control the technician acted on, recorded in
+  /// the operation log.
   void run_user_handler(const std::string& name);
+  /// Ends the record of the operation and shows the log's warning, if any.
+  void end_record();
+  /// Tells the recorder the value of a field, list, date or check box that
+  /// the running operation reads.
+  void note_read(const std::string& name, const ControlState& s) const;
   /// True, after a message, when an operation is running: the technician's
   /// action is refused.
   bool refused_while_running();

@@ -50,6 +50,7 @@ bool Inicio::run_steps(const std::string& button, const std::string& busy_captio
     set_caption(button, busy_caption.empty() ? label : busy_caption + " " + label);
     ui_.progress(i, count, label);  // the window repaints and takes the Cancel
     if (ui_.cancel_requested()) {
+      recorder_.cancelled(i, count);
       ui_.message("Proceso cancelado: " + std::to_string(i) + " de " + std::to_string(count) + " pasos completados",
                   ui::kAppTitle, ui::Icon::Information);
       return false;

@@ -167,8 +167,12 @@ std::unique_ptr<Recordset> DAO_General::Query(const std::string& sql, const std:
 int32_t DAO_General::comando(const std::string& sql, const std::vector<Variant>& parametros) {
   try {
     begin_transaction_if_in_step();
-    return static_cast<int32_t>(database().execute(sql, values_of(map_parameters(parametros, ParameterUse::Command))));
+    const auto rows =
+        static_cast<int32_t>(database().execute(sql, values_of(map_parameters(parametros, ParameterUse::Command))));
+    if (observer_) observer_->statement_done(rows);
+    return rows;
   } catch (const engine::EngineError& e) {
+    if (observer_) observer_->statement_failed(e);
     // The environment stops the operation: no box here, one message from
     // whoever runs the operation once its step has rolled back.
     if (e.environmental()) {

@@ -41,6 +41,18 @@
 
 namespace mantora::data {
 
+/// Told of every statement DAO_General::comando runs (the operation log
+/// listens).
+class StatementObserver {
+ public:
+  virtual ~StatementObserver() = default;
+  /// The statement ran and changed `rows` rows.
+  virtual void statement_done(int32_t rows) = 0;
+  /// The statement failed: a failure of the data comando reports, or a
+  /// failure of the environment that stops the operation.
+  virtual void statement_failed(const engine::EngineError& e) = 0;
+};
+
 class DAO_General {
  public:
   /// `startup_file_name` gives ArchivoBD, read at every AbrirConexion.
@@ -111,6 +123,9 @@ class DAO_General {
   /// object was made: an operation that claims success compares it before
   /// and after its writes.
   int failures_reported() const { return failures_reported_; }
+  /// Tells `observer` (none: nullptr) of every statement comando runs from
+  /// now on.
+  void observe(StatementObserver* observer) { observer_ = observer; }
   static std::string ValidarSql(const std::string& text);
   double ContadorFilas(const std::string& tabla);
 
@@ -146,6 +161,7 @@ class DAO_General {
   int busy_timeout_ms_ = engine::Database::kBusyTimeoutMs;
   int step_depth_ = 0;
   int failures_reported_ = 0;
+  StatementObserver* observer_ = nullptr;
   bool in_transaction_ = false;             // the open step's transaction has begun
   std::vector<std::string> held_failures_;  // comando's boxes waiting for the step to settle
   int reporting_ = 0;                       // nesting of open FailureReports

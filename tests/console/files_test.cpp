@@ -57,7 +57,7 @@ class Files : public testing::ConsoleHome {
   std::vector<std::string> files() {
     std::vector<std::string> names;
     for (const std::string& n : home_listing())
-      if (n != "acceso" && !n.ends_with("-wal") && !n.ends_with("-shm")) names.push_back(n);
+      if (n != "acceso" && n != "mantora-log.jsonl" && !n.ends_with("-wal") && !n.ends_with("-shm")) names.push_back(n);
     return names;
   }
   // The console's connection works: it reads and writes.

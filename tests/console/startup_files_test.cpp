@@ -99,8 +99,9 @@ TEST_F(StartupFiles, UnusableFilesAreRefusedUntouchedWithWhatIsWrong) {
 
 // A read-only file (here: a database the technician's account may not
 // write, as a user who is not root) opens read-only: one message says so,
-// the fills write nothing back, nothing is left beside the file, and an
-// operation that writes stops with one message.
+// the fills write nothing back, nothing is left beside the file, an
+// operation that writes stops with one message, and the operation log in
+// that read-only folder gives its one warning.
 TEST_F(StartupFiles, ReadOnlyDatabaseOpensAndSaysSoOnce) {
   const std::string path = make_database("pos.mdb");
   write_acceso(path + "\n");
@@ -159,6 +160,8 @@ TEST_F(StartupFiles, ReadOnlyDatabaseOpensAndSaysSoOnce) {
           " es de solo lectura: se puede consultar, pero las operaciones que escriben en ella fallarán",
       "[Mantora] La base de datos es de solo lectura (error 3051). La operación se detuvo y no se guardó nada de su "
       "último paso.",
+      "[Mantora] No se pudo escribir el registro de operaciones " + home() +
+          "/mantora-log.jsonl (Permission denied). Las operaciones siguen funcionando, pero no quedan registradas.",
       "--",
   };
   ASSERT_GE(lines.size(), expected.size()) << report;

@@ -6,6 +6,8 @@
 //   mantora run [CONTROL]... [options]     (see console/cli/run_command.h)
 //   mantora controls
 //   mantora import-access SOURCE TARGET [--password P]  (see console/cli/import_access_command.h)
+//   mantora log [--last N]                 (see console/cli/log_command.h)
+//   mantora --help | --version
 //
 // `--home DIR`, anywhere on the line, stands for the program's folder
 // (where `acceso` is read); it becomes the current directory.
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "console/cli/import_access_command.h"
+#include "console/cli/log_command.h"
 #include "console/cli/terminal_ui.h"
 #include "data/dao_general.h"
 #include "data/environment.h"
@@ -54,16 +57,44 @@ using mantora::engine::Database;
 using mantora::engine::EngineError;
 using mantora::jet::Value;
 
+// The command-line help (`mantora --help`; the manual page is made from it).
+constexpr const char* kHelp =
+    "Usage: mantora [--home DIR]\n"
+    "  or:  mantora run [CONTROL]... [--password P] [--set NAME=VALUE]... [--answer yes|no]... [--input TEXT]... "
+    "[--file PATH]... [--show NAME[.caption]]... [--now \"yyyy/mm/dd HH:MM:SS\"]\n"
+    "  or:  mantora controls\n"
+    "  or:  mantora log [--last N]\n"
+    "  or:  mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT\n"
+    "  or:  mantora demo-db PATH [--days N] [--schema old|current] [--seed S]\n"
+    "  or:  mantora import-access SOURCE TARGET [--password P]\n"
+    "Maintenance console for the BrivelPOS point-of-sale database.\n"
+    "\n"
+    "Without a command, opens the window on the database named by the first line of\n"
+    "the file 'acceso' in the program's folder; it asks for the access password\n"
+    "(minutes then hours of the current time).\n"
+    "\n"
+    "Commands:\n"
+    "  run          start as the window does, set controls, press each CONTROL in\n"
+    "               order and print every message box as one line\n"
+    "  controls     list every control of the window\n"
+    "  log          print the operation log kept beside the database\n"
+    "               (mantora-log.jsonl), --last N: the last N operations\n"
+    "  sql          run one statement in the Access SQL dialect; TYPE is text\n"
+    "               (default), int16, int32, single, double, date or bool (write\n"
+    "               text:VALUE for a text whose part before the first ':' is a word)\n"
+    "  demo-db      write a new point-of-sale database with N days of demo data\n"
+    "               (encrypted when PATH ends in .accdb)\n"
+    "  import-access  copy every table of a genuine Access file (Jet 3 or Jet 4\n"
+    "               .mdb, ACE .accdb without password) into a new database TARGET\n"
+    "               (encrypted when TARGET ends in .accdb) and print a summary\n"
+    "\n"
+    "Options:\n"
+    "  --home DIR   the program's folder, where 'acceso' is read (any command)\n"
+    "  --help       print this help and exit\n"
+    "  --version    print the version and exit\n";
+
 int usage() {
-  std::cerr << "usage: mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT\n"
-               "       TYPE: text (default), int16, int32, single, double, date, bool; write text:VALUE\n"
-               "       for a text whose part before the first ':' is a word\n"
-               "       mantora demo-db PATH [--days N] [--schema old|current] [--seed S]\n"
-               "       mantora run [CONTROL]... [--password P] [--set NAME=VALUE]... [--answer yes|no]...\n"
-               "                   [--input TEXT]... [--file PATH]... [--show NAME[.caption]]...\n"
-               "       mantora controls\n"
-               "       mantora import-access SOURCE TARGET [--password P]\n"
-               "       any form: --home DIR (the program's folder, where acceso is read)\n";
+  std::cerr << kHelp;
   return 2;
 }
 
@@ -284,9 +315,18 @@ int main(int argc, char** argv) {
     }
     std::string verb = args[0];
     args.erase(args.begin());
+    if (verb == "--help") {
+      std::cout << kHelp;
+      return 0;
+    }
+    if (verb == "--version") {
+      std::cout << "mantora " << MANTORA_VERSION << "\n";
+      return 0;
+    }
     if (verb == "run") return mantora::console::cli::run_command(args, std::cout, std::cerr, home);
     if (!mantora::console::cli::enter_home(home, std::cerr)) return 1;
     if (verb == "controls") return mantora::console::cli::controls_command(args, std::cout, std::cerr);
+    if (verb == "log") return mantora::console::cli::log_command(args, std::cout, std::cerr);
     if (verb == "sql") return run_sql(args);
     if (verb == "demo-db") return run_demo_db(args);
     if (verb == "import-access") return mantora::console::cli::import_access_command(args, std::cout, std::cerr);
