@@ -132,15 +132,12 @@ void cmdActualizaMovInv(Inicio& w) {
 }
 
 // "poner costos en movInv": purchase costs onto the movements, no question
-// asked.
+// asked; the closing message only when the costs were written.
 void cmdPonerCostosMovInv(Inicio& w) {
-  std::vector<std::string> notes;
-  {
-    BusyCaption caption(w, "cmdPonerCostosMovInv", "Procesando...", "poner costos en movInv");
-    notes = w.group<DAO_MovInv>().PonerCostosMovInv();
-    show_findings(w, notes);
-    w.ui().message("Proceso finalizado", ui::kAppTitle, Icon::Information);
-  }
+  BusyCaption caption(w, "cmdPonerCostosMovInv", "Procesando...", "poner costos en movInv");
+  const DAO_MovInv::CostosCompra result = w.group<DAO_MovInv>().PonerCostosMovInv();
+  show_findings(w, result.notes);
+  if (result.completed) w.ui().message("Proceso finalizado", ui::kAppTitle, Icon::Information);
 }
 
 // "Corregir Acompañamientos": side dishes made negative, then the balance
