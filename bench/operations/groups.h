@@ -9,4 +9,7 @@ namespace mantora::bench {
 /// BtnClearMovInv, BtnClearBd and cmdCompactarBd.
 void bench_cleanup_files(const Setup& setup);
 
+/// Command32 (the sale movements rebuilt day by day) and cmdPonerCostosMovInv.
+void bench_inventory(const Setup& setup);
+
 }  // namespace mantora::bench

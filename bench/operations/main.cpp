@@ -31,6 +31,7 @@ namespace {
 
 const Group kGroups[] = {
     {"cleanup", bench_cleanup_files},
+    {"inventory", bench_inventory},
 };
 
 int usage() {

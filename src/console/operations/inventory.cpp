@@ -73,12 +73,12 @@ void Command32(Inicio& w) {
       if (!fecha.is_null()) days.push_back(fecha.number_or(0));
     }
   rs.reset();
-  inventory::Findings findings;
+  DAO_Inventar::RebuildRun run;
   DAO_Inventar& inventar = w.group<DAO_Inventar>();
   const bool done = w.run_steps(
       "Command32", "", static_cast<int>(days.size()), [&](int i) { return jet::date_text_ymd(days[i]); },
-      [&](int i) { inventar.Actuainventarios(days[i], w.now(), findings); });
-  show_findings(w, findings.notes());
+      [&](int i) { inventar.Actuainventarios(days[i], w.now(), run); });
+  show_findings(w, run.findings.notes());
   if (done) w.ui().message("Proceso completo", ui::kAppTitle, Icon::None);
 }
 
