@@ -121,16 +121,10 @@ void DAO_MovInv::CorregirAcompanamientos() {
       "'Consumo Acompañamiento' ");
 }
 
-namespace {
-
-// The purchases that give costs, one row each: the code, the day and the
-// moment of the purchase, its place among purchases of the same moment (the
-// summary's ID) and its unit cost. Indexed the way the movements look them
-// up: by code, then in time order.
-constexpr const char* kPurchaseCosts = "CostosCompraMovInv";
-
-}  // namespace
-
+// The work table holds the purchases that give costs, one row each: the
+// code, the day and the moment of the purchase, its place among purchases
+// of the same moment (the summary's ID) and its unit cost. It is indexed
+// the way the movements look them up: by code, then in time order.
 DAO_MovInv::CostosCompra DAO_MovInv::PonerCostosMovInv() {
   CostosCompra result;
   // Purchase lines that cannot give a unit cost, one note per item.
@@ -147,7 +141,7 @@ DAO_MovInv::CostosCompra DAO_MovInv::PonerCostosMovInv() {
       }
   }
   if (dao_.database().table(kPurchaseCosts)) {
-    result.notes.push_back(std::string("Existe una tabla ") + kPurchaseCosts + ": no se cambió nada");
+    result.blocked = true;
     return result;
   }
   const int failures = dao_.failures_reported();

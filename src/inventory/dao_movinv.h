@@ -69,7 +69,8 @@ class DAO_MovInv {
 
   /// What the purchase costs did.
   struct CostosCompra {
-    bool completed = false;          // false: nothing changed (a failure was reported, or see notes)
+    bool completed = false;          // false: nothing changed (a failure was reported, or blocked)
+    bool blocked = false;            // a table named as the work table (kPurchaseCosts) exists
     std::vector<std::string> notes;  // purchase lines that give no cost, one note per item
   };
   /// The purchase costs: purchase movements take the unit cost of the
@@ -81,6 +82,8 @@ class DAO_MovInv {
   /// in a few set-based statements, as one step. Purchase lines whose
   /// quantity is 0 or Null or without a date give no cost and are noted.
   CostosCompra PonerCostosMovInv();
+  /// The work table of the purchase costs, created and dropped inside their step.
+  static constexpr const char* kPurchaseCosts = "CostosCompraMovInv";
 
  private:
   data::DAO_General& dao_;

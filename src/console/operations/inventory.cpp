@@ -137,6 +137,10 @@ void cmdPonerCostosMovInv(Inicio& w) {
   BusyCaption caption(w, "cmdPonerCostosMovInv", "Procesando...", "poner costos en movInv");
   const DAO_MovInv::CostosCompra result = w.group<DAO_MovInv>().PonerCostosMovInv();
   show_findings(w, result.notes);
+  if (result.blocked)
+    w.ui().message(std::string("Existe una tabla ") + DAO_MovInv::kPurchaseCosts +
+                       " que no es de este proceso: revísela y bórrela. No se cambió nada",
+                   ui::kAppTitle, Icon::Error);
   if (result.completed) w.ui().message("Proceso finalizado", ui::kAppTitle, Icon::Information);
 }
 
