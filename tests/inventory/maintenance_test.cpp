@@ -175,6 +175,28 @@ TEST_F(Maintenance, PurchaseCostsLeaveATableOfTheWorkTablesNameAndChangeNothing)
   EXPECT_TRUE(f.db().table("CostosCompraMovInv").has_value());
 }
 
+TEST_F(Maintenance, PurchaseCostsOnAFullDiskChangeNothing) {
+  f.insert("insumos", {{"Codigo", "1"}, {"Costo", 5.0}});
+  f.insert("rvent", {{"Codigo", "1"},
+                     {"Concepto", "Compras y Gastos"},
+                     {"Fecha", day(2024, 3, 2)},
+                     {"Valor", 100.0},
+                     {"Cantidad", 10.0}});
+  for (int i = 0; i < 50; ++i) movement(f, "1", "Producto Vendido", day(2024, 3, 1 + i % 20), 1, 7);
+  const std::string file = f.path();
+  start_on(f);
+  const int64_t pages = static_cast<int64_t>(std::filesystem::file_size(file) / 4096);
+  w->dao().database().limit_size(pages + 1);  // no room for the work table and its index
+  w->click("cmdPonerCostosMovInv");
+  ASSERT_EQ(ui.lines().size(), 1u) << ::testing::PrintToString(ui.lines());
+  EXPECT_NE(ui.lines()[0].find("3035"), std::string::npos);
+  EXPECT_EQ(w->state("cmdPonerCostosMovInv").caption, "poner costos en movInv");
+  w.reset();
+  EXPECT_EQ(num("SELECT MIN(Costo) FROM movinv"), 7);  // not even cleared
+  EXPECT_EQ(num("SELECT MAX(Costo) FROM movinv"), 7);
+  EXPECT_FALSE(f.db().table("CostosCompraMovInv").has_value());
+}
+
 TEST_F(Maintenance, SideDishesBecomeNegativeAndNothingIsDeleted) {
   movement(f, "1", "Consumo Acompañamiento", day(2024, 3, 1), 5);
   movement(f, "1", "Consumo Acompañamiento", day(2024, 3, 1), -5);
