@@ -120,7 +120,9 @@ sqlite3_stmt* Raw::prepare(const std::string& sql) const {
   return stmt;
 }
 
-Measure raw_run(const Setup& setup, const std::function<void(Raw&)>& work) {
+Measure raw_run(const Setup& setup, const std::function<void(Raw&)>& work) { return raw_run(setup, {}, work); }
+
+Measure raw_run(const Setup& setup, const std::function<void(Raw&)>& prepare, const std::function<void(Raw&)>& work) {
   return best_of(setup.repeat, [&] {
     return in_child([&] {
       std::string home = fresh_copy(setup, "raw");
@@ -132,6 +134,7 @@ Measure raw_run(const Setup& setup, const std::function<void(Raw&)>& work) {
       engine::register_jet_functions(db);  // text indexes use the JET collation
       Raw raw(db, home);
       raw.exec("PRAGMA journal_mode = WAL");
+      if (prepare) prepare(raw);
       auto start = std::chrono::steady_clock::now();
       work(raw);
       double s = seconds_since(start);

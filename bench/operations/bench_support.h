@@ -79,6 +79,9 @@ class Raw {
   std::string home_;
 };
 Measure raw_run(const Setup& setup, const std::function<void(Raw&)>& work);
+/// As raw_run, with `prepare` run first on the same copy, not timed (what
+/// it loads into memory counts in the peak).
+Measure raw_run(const Setup& setup, const std::function<void(Raw&)>& prepare, const std::function<void(Raw&)>& work);
 /// The statements in order, as raw_run.
 Measure raw_statements(const Setup& setup, const std::vector<std::string>& statements);
 

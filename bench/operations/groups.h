@@ -13,4 +13,7 @@ void bench_accounting(const Setup& setup);
 /// cmdServidorCongen: one year of the ledger queued for the server.
 void bench_sync(const Setup& setup);
 
+/// Command32 (the sale movements rebuilt day by day) and cmdPonerCostosMovInv.
+void bench_inventory(const Setup& setup);
+
 }  // namespace mantora::bench

@@ -33,6 +33,7 @@ const Group kGroups[] = {
     {"cleanup", bench_cleanup_files},
     {"accounting", bench_accounting},
     {"sync", bench_sync},
+    {"inventory", bench_inventory},
 };
 
 int usage() {

@@ -5,6 +5,7 @@
 // tables is added here.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ class DAO_Inventar {
   /// goes on with the next table (comando reports its own failures).
   void limpiarTabla();
 
-  /// Reads one insumo (datos_insumo.h).
-  DatosInsumo ObtenerInsumo(const std::string& codigo);
+  /// Reads one insumo (datos_insumo.h); `today` is the console's date.
+  DatosInsumo ObtenerInsumo(const std::string& codigo, double today);
 
   /// The cost recalculation: costs made positive, summary lines coded by
   /// insumo name, costs from COSTOFINALINSUMOS, parents from their children,
@@ -39,16 +40,25 @@ class DAO_Inventar {
   /// caller.
   std::vector<std::string> ActualizaCostos();
 
+  /// What a rebuild of many days carries from one day to the next: the
+  /// recipe explosions, made once per product for the whole run (the
+  /// rebuild writes only movements, so recipes and insumos stay as they
+  /// were), and the notes of the run.
+  struct RebuildRun {
+    std::map<std::string, std::vector<DatosInsumo>> explosions;
+    Findings findings;
+  };
+
   /// Rebuilds the sale movements of one day (`fecha`, an Access date): the
   /// movements an earlier rebuild wrote for that day ("Producto Vendido",
   /// "Producto Preparado para la Venta" and their courtesy forms, item 3 or
   /// 4, by "Sistema Brivel") are deleted, then every sales or courtesy line
   /// of the summary writes its own movement and, for a prepared item or a
   /// finished product, one per recipe line; twice is once. `hora` is the
-  /// time written on each movement. A code that is not a whole number
-  /// writes nothing (noted in `findings`). A failed read passes to the
-  /// caller.
-  void Actuainventarios(double fecha, double hora, Findings& findings);
+  /// time written on each movement. Explosions are taken from `run` (and
+  /// added to it). A code that is not a whole number writes nothing (noted
+  /// in run.findings). A failed read passes to the caller.
+  void Actuainventarios(double fecha, double hora, RebuildRun& run);
 
   /// What the balance correction found when it began.
   enum class AuxState { Absent, WorkTableDropped, Foreign };

@@ -14,7 +14,9 @@ std::string text_or_empty(const data::Variant& v) { return v.is_null() || v.is_e
 
 }  // namespace
 
-DatosInsumo DAO_Inventar::ObtenerInsumo(const std::string& codigo) { return inventory::ObtenerInsumo(dao_, codigo); }
+DatosInsumo DAO_Inventar::ObtenerInsumo(const std::string& codigo, double today) {
+  return inventory::ObtenerInsumo(dao_, codigo, today);
+}
 
 std::vector<std::string> DAO_Inventar::ActualizaCostos() {
   DAO_Rzs rzs(dao_, ui_);

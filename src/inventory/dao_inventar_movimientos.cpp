@@ -29,7 +29,8 @@ bool is_courtesy(const std::string& concepto) {
 
 }  // namespace
 
-void DAO_Inventar::Actuainventarios(double fecha, double hora, Findings& findings) {
+void DAO_Inventar::Actuainventarios(double fecha, double hora, RebuildRun& run) {
+  Findings& findings = run.findings;
   const data::Variant day = data::Variant::date(fecha);
   const std::string fecha_text = jet::date_text_ymd(fecha);
   dao_.comando(
@@ -47,7 +48,6 @@ void DAO_Inventar::Actuainventarios(double fecha, double hora, Findings& finding
   if (no_rows(*rs)) return;
   DAO_MovInv movinv(dao_, ui_);
   DAO_Productos productos(dao_, ui_);
-  std::map<std::string, std::vector<DatosInsumo>> exploded;  // one explosion per product and day
   for (; !rs->eof(); rs->move_next()) {
     const std::string codigo = text_or_empty(rs->field("RCODIGO"));
     const std::string nombre = text_or_empty(rs->field("RNOMBRE"));
@@ -69,8 +69,9 @@ void DAO_Inventar::Actuainventarios(double fecha, double hora, Findings& finding
 
     if (rs->field("IINVENTARIO").number_or(0) != 0 && text_or_empty(rs->field("ICATEGORIA")) != "Producto Terminado")
       continue;
-    auto it = exploded.find(codigo);
-    if (it == exploded.end()) it = exploded.emplace(codigo, productos.DesglosarReceta(codigo, false, 0, "")).first;
+    auto it = run.explosions.find(codigo);
+    if (it == run.explosions.end())
+      it = run.explosions.emplace(codigo, productos.DesglosarReceta(codigo, false, 0, "")).first;
     for (const DatosInsumo& line : it->second) {
       if (line.Codigo == codigo || line.Codigo.empty()) continue;
       DatosMovimiento used;

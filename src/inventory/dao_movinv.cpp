@@ -121,35 +121,64 @@ void DAO_MovInv::CorregirAcompanamientos() {
       "'Consumo Acompañamiento' ");
 }
 
-std::vector<std::string> DAO_MovInv::PonerCostosMovInv() {
-  std::vector<std::string> notes;
+// The work table holds the purchases that give costs, one row each: the
+// code, the day and the moment of the purchase, its place among purchases
+// of the same moment (the summary's ID) and its unit cost. It is indexed
+// the way the movements look them up: by code, then in time order.
+DAO_MovInv::CostosCompra DAO_MovInv::PonerCostosMovInv() {
+  CostosCompra result;
+  // Purchase lines that cannot give a unit cost, one note per item.
+  {
+    auto rs = dao_.Query(
+        "select Codigo, count(*) as n from rvent where concepto = 'Compras y Gastos' and (cantidad = 0 or "
+        "cantidad is null or fecha is null) group by Codigo order by Codigo");
+    if (!no_rows(*rs))
+      for (; !rs->eof(); rs->move_next()) {
+        const std::string codigo = rs->field("Codigo").is_null() ? "" : rs->field("Codigo").text();
+        const long lines = static_cast<long>(rs->field("n").number_or(0));
+        result.notes.push_back("Compras de " + codigo + " sin cantidad o sin fecha (" + std::to_string(lines) +
+                               (lines == 1 ? " línea" : " líneas") + "): no dan costo");
+      }
+  }
+  if (dao_.database().table(kPurchaseCosts)) {
+    result.blocked = true;
+    return result;
+  }
+  const int failures = dao_.failures_reported();
+  data::DAO_General::Step step(dao_);
   dao_.comando(
       "UPDATE MOVINV AS M INNER JOIN RVENT AS R ON R.CODIGO = M.CODIGO Set m.costo = Abs(R.valor / "
       "R.Cantidad) WHERE m.CONCEPTO = 'Compra' AND R.CONCEPTO = 'Compras y Gastos' AND M.FECHA = R.FECHA "
       "AND R.Cantidad <> 0");
   dao_.comando("Update movInv as m inner join insumos as i on i.codigo = m.codigo set m.costo = 0 where i.costo <> 0 ");
-  auto rs = dao_.Query("select * from rvent where concepto = 'Compras y Gastos' order by fecha");
-  if (no_rows(*rs)) return notes;
-  for (; !rs->eof(); rs->move_next()) {
-    const data::Variant fecha = rs->field("fecha");
-    const std::string codigo = rs->field("Codigo").is_null() ? "" : rs->field("Codigo").text();
-    const double cantidad = rs->field("cantidad").number_or(0);
-    if (fecha.is_null()) {
-      notes.push_back("La compra de " + codigo + " no tiene fecha: no da costo");
-      continue;
-    }
-    if (cantidad == 0) {
-      notes.push_back("La compra de " + codigo + " del " + jet::date_text_ymd(fecha.number_or(0)) +
-                      " no tiene cantidad: no da costo");
-      continue;
-    }
-    const double unit = rs->field("valor").number_or(0) / cantidad;
-    const data::Variant day = data::Variant::date(std::floor(fecha.number_or(0)));
-    dao_.comando("Update movInv as m set m.costo = abs(?) where fecha >= ? and codigo = ? ", {unit, day, codigo});
-    dao_.comando("Update movInv as m set m.costo = abs(?) where fecha < ? and codigo = ? and m.costo = 0 ",
-                 {unit, day, codigo});
-  }
-  return notes;
+  const std::string work = kPurchaseCosts;
+  dao_.comando("CREATE TABLE " + work + " (Codigo TEXT(50), Dia DATETIME, Fecha DATETIME, Orden LONG, Costo DOUBLE)");
+  dao_.comando("CREATE INDEX " + work + "_orden ON " + work + " (Codigo, Dia, Fecha, Orden)");
+  dao_.comando("INSERT INTO " + work +
+               " (Codigo, Dia, Fecha, Orden, Costo) SELECT Codigo, Int(Fecha), Fecha, ID, Abs(Nz(Valor, 0) / "
+               "Cantidad) FROM rvent WHERE Concepto = 'Compras y Gastos' AND Cantidad <> 0 AND Fecha IS NOT NULL "
+               "AND Codigo IS NOT NULL");
+  // Taken one after another in time order, each purchase gives its cost to
+  // the item's movements of its day and later, and to earlier ones still at
+  // 0. What stays with a movement dated d: the cost of the last purchase of
+  // a day up to d when there is one and it is not 0; else its own cost when
+  // no purchase is that old and the cost is not 0 (or Null); else the cost of
+  // the first later purchase whose cost is not 0; else 0.
+  const std::string last_before =
+      "(SELECT TOP 1 a.Costo FROM " + work +
+      " AS a WHERE a.Codigo = m.Codigo AND a.Dia <= m.Fecha ORDER BY a.Dia DESC, a.Fecha DESC, a.Orden DESC)";
+  const std::string first_after_with_cost = "(SELECT TOP 1 a.Costo FROM " + work +
+                                            " AS a WHERE a.Codigo = m.Codigo AND a.Dia > m.Fecha AND a.Costo <> 0 "
+                                            "ORDER BY a.Dia, a.Fecha, a.Orden)";
+  dao_.comando("UPDATE movinv AS m SET m.Costo = IIf(Nz(" + last_before + ", 0) <> 0, " + last_before + ", Nz(" +
+               first_after_with_cost + ", 0)) WHERE m.Fecha IS NOT NULL AND EXISTS (SELECT * FROM " + work +
+               " AS a WHERE a.Codigo = m.Codigo) AND (m.Costo = 0 OR EXISTS (SELECT * FROM " + work +
+               " AS a WHERE a.Codigo = m.Codigo AND a.Dia <= m.Fecha))");
+  dao_.comando("DROP TABLE " + work);
+  if (dao_.failures_reported() != failures) return result;  // the step rolls back
+  step.commit();
+  result.completed = true;
+  return result;
 }
 
 }  // namespace mantora::inventory

@@ -68,13 +68,23 @@ class DAO_MovInv {
   /// every side-dish consumption made negative.
   void CorregirAcompanamientos();
 
+  /// What the purchase costs did.
+  struct CostosCompra {
+    bool completed = false;          // false: nothing changed (a failure was reported, or blocked)
+    bool blocked = false;            // a table named as the work table (kPurchaseCosts) exists
+    std::vector<std::string> notes;  // purchase lines that give no cost, one note per item
+  };
   /// The purchase costs: purchase movements take the unit cost of the
   /// purchase line of the same item and day, movements of items with a
-  /// cost are zeroed, then each purchase line in date order gives its unit
-  /// cost to the item's movements on or after its day (and to older ones
-  /// still at 0). Purchase lines whose quantity is 0 or Null give no cost
-  /// and are returned as notes. Values are bound as parameters.
-  std::vector<std::string> PonerCostosMovInv();
+  /// cost are zeroed, then each movement takes the unit cost of its item's
+  /// latest purchase on or before its day, else of the first purchase (the
+  /// result of giving each purchase line in date order its cost to the
+  /// item's movements on or after its day and to older ones still at 0),
+  /// in a few set-based statements, as one step. Purchase lines whose
+  /// quantity is 0 or Null or without a date give no cost and are noted.
+  CostosCompra PonerCostosMovInv();
+  /// The work table of the purchase costs, created and dropped inside their step.
+  static constexpr const char* kPurchaseCosts = "CostosCompraMovInv";
 
   /// Queues the inventory movements (table code 8) for the server through `cola`, one data row per
   /// source row, in batches through `run`; false when cancelled. A failing read passes to the caller before anything

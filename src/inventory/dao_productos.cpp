@@ -45,7 +45,7 @@ double DAO_Productos::unit_size(const std::string& codigo, const std::string& no
 std::vector<DatosInsumo> DAO_Productos::explode(const std::string& codigo, bool esSubReceta, double factor,
                                                 const std::string& codigoPadre, std::vector<std::string>& chain) {
   if (codigoPadre.empty() && !esSubReceta) {
-    DatosInsumo own = ObtenerInsumo(dao_, codigo);
+    DatosInsumo own = read_insumo(dao_, codigo);
     if (own.Codigo != codigo && own.Inventario != 0) {
       DatosInsumo line = code_line(codigo, own.Cantidad);
       line.Nombre = own.Nombre;
@@ -74,7 +74,7 @@ std::vector<DatosInsumo> DAO_Productos::explode(const std::string& codigo, bool 
   std::vector<DatosInsumo> lines;
   if (rs->eof() || rs->bof() || rs->record_count() < 1) {
     chain.pop_back();
-    DatosInsumo own = ObtenerInsumo(dao_, codigo);
+    DatosInsumo own = read_insumo(dao_, codigo);
     if (own.Codigo.empty()) return {DatosInsumo{}};
     DatosInsumo line = code_line(codigo, own.Cantidad);
     line.Nombre = own.Nombre;
@@ -96,7 +96,7 @@ std::vector<DatosInsumo> DAO_Productos::explode(const std::string& codigo, bool 
     const double costo = rs->field("COSTO").number_or(0);
     const double inventario = rs->field("INVENTARIO").number_or(0);
     if (inventario == 0) {
-      DatosInsumo sub = ObtenerInsumo(dao_, row_codigo);
+      DatosInsumo sub = read_insumo(dao_, row_codigo);
       auto has_recipe = dao_.Query("SELECT PRODUCTO FROM RZS WHERE IDPRODUCTO = ?", {data::Variant(sub.Codigo)});
       if (!(has_recipe->eof() || has_recipe->bof() || has_recipe->record_count() < 1)) {
         const double size = unit_size(sub.Codigo, sub.Nombre, sub.Cantidad);

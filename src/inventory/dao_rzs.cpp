@@ -12,7 +12,7 @@ double DAO_Rzs::ValorReceta(const std::string& codigo) {
     for (const DatosInsumo& line : lines) total += line.Costo;
     return total;
   }
-  return ObtenerInsumo(dao_, codigo).Costo;
+  return read_insumo(dao_, codigo).Costo;
 }
 
 }  // namespace mantora::inventory

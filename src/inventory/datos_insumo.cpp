@@ -1,7 +1,12 @@
 // datos_insumo.cpp — reading one insumo into its record.
 #include "inventory/datos_insumo.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
+
+#include "jet/convert.h"
+#include "jet/dates.h"
 
 namespace mantora::inventory {
 
@@ -24,10 +29,10 @@ double number_or(const data::Variant& v, double fallback) {
   return v.value().is_numeric_type() ? v.value().number() : v.number_or(fallback);
 }
 
-}  // namespace
-
-DatosInsumo ObtenerInsumo(data::DAO_General& dao, const std::string& codigo) {
+// The record of `codigo`; `dated` tells whether the row held a last-count date.
+DatosInsumo read_record(data::DAO_General& dao, const std::string& codigo, bool& dated) {
   DatosInsumo d;
+  dated = false;
   auto rs = dao.Query("SELECT * FROM INSUMOS AS I WHERE i.codigo = ?", {data::Variant(codigo)});
   if (rs->eof() || rs->bof() || rs->record_count() < 1) return d;
   const std::string raw = text_or_empty(rs->field("Codigo"));
@@ -35,7 +40,8 @@ DatosInsumo ObtenerInsumo(data::DAO_General& dao, const std::string& codigo) {
   if (!code_number(raw, number)) return d;  // not a whole number: not found
   d.Codigo = std::to_string(number);
   d.Nombre = text_or_empty(rs->field("Nombre"));
-  d.Inventario = static_cast<int16_t>(rs->field("Inventario").number_or(0));
+  // A 16-bit flag: values beyond its range keep their sign rather than wrap to 0.
+  d.Inventario = static_cast<int16_t>(std::clamp(rs->field("Inventario").number_or(0), -32768.0, 32767.0));
   d.Tipo = text_or_empty(rs->field("Tipo"));
   d.Categoria = text_or_empty(rs->field("Categoria"));
   d.Padre = text_or_empty(rs->field("Padre"));
@@ -46,12 +52,34 @@ DatosInsumo ObtenerInsumo(data::DAO_General& dao, const std::string& codigo) {
   d.Stock = number_or(rs->field("Stock"), 0);
   d.StockMx = number_or(rs->field("StockMx"), 0);
   data::Variant fecha = rs->field("UInvF");
-  d.UInvF = fecha.type() == jet::Type::Date ? fecha.value().as_double() : 0;
+  if (fecha.type() == jet::Type::Date) {
+    d.UInvF = fecha.value().as_double();
+    dated = true;
+  } else if (fecha.type() == jet::Type::String) {
+    if (std::optional<double> read = jet::parse_date(fecha.text())) {
+      d.UInvF = *read;
+      dated = true;
+    }
+  }
   d.UInvC = number_or(rs->field("UInvC"), 0);
   d.EsProducto = rs->field("EsProducto").number_or(0) != 0;
   d.CostoEstimado = number_or(rs->field("CostoEstimado"), 0);
   d.Costo = number_or(rs->field("Costo"), 0);
   d.Prefijo = raw.substr(0, 4);
+  return d;
+}
+
+}  // namespace
+
+DatosInsumo read_insumo(data::DAO_General& dao, const std::string& codigo) {
+  bool dated = false;
+  return read_record(dao, codigo, dated);
+}
+
+DatosInsumo ObtenerInsumo(data::DAO_General& dao, const std::string& codigo, double today) {
+  bool dated = false;
+  DatosInsumo d = read_record(dao, codigo, dated);
+  if (!d.Codigo.empty() && !dated) d.UInvF = jet::date_serial(jet::date_parts(today).year, 1, 1);
   return d;
 }
 

@@ -28,7 +28,7 @@ struct DatosInsumo {
   double Cantidad = 0;
   double Stock = 0;
   double StockMx = 0;
-  double UInvF = 0;  // the last count's date; 0 when the row holds no date
+  double UInvF = 0;  // the last count's date (see ObtenerInsumo when the row holds none)
   double UInvC = 0;
   bool EsProducto = false;
   double CostoEstimado = 0;
@@ -59,7 +59,13 @@ bool code_number(const std::string& codigo, int32_t& number);
 
 /// Reads one insumo by its code (bound as a parameter): "SELECT * FROM
 /// INSUMOS AS I WHERE i.codigo = ?". No row, or a row whose code is not a
-/// whole number, gives the empty record. A failed read passes to the caller.
-DatosInsumo ObtenerInsumo(data::DAO_General& dao, const std::string& codigo);
+/// whole number, gives the empty record. A row without a last-count date
+/// gets 1 January of the year of `today` (the console's clock) as UInvF. A
+/// failed read passes to the caller.
+DatosInsumo ObtenerInsumo(data::DAO_General& dao, const std::string& codigo, double today);
+
+/// The same read for the recipe explosion and the recipe value, which use
+/// no date: UInvF stays 0 when the row holds no date.
+DatosInsumo read_insumo(data::DAO_General& dao, const std::string& codigo);
 
 }  // namespace mantora::inventory

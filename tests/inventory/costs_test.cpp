@@ -9,6 +9,7 @@
 #include "inventory/dao_productos.h"
 #include "inventory/dao_rzs.h"
 #include "inventory_console.h"
+#include "jet/dates.h"
 #include "support/fixture.h"
 #include "ui/scripted_ui.h"
 
@@ -153,12 +154,62 @@ TEST_F(Costs, CodesThatAreNotWholeNumbersAreNotFound) {
   insumo(fx, "0123", "Con cero", 1, n(1), 4);
   open();
   DAO_Inventar inventar(dao, ui);
-  EXPECT_EQ(inventar.ObtenerInsumo("x1").Codigo, "");
-  EXPECT_EQ(inventar.ObtenerInsumo("0123").Codigo, "123");
-  EXPECT_EQ(inventar.ObtenerInsumo("0123").Prefijo, "0123");
-  EXPECT_EQ(inventar.ObtenerInsumo("1' OR '1'='1").Codigo, "");
+  const double today = jet::date_serial(2023, 3, 15);
+  EXPECT_EQ(inventar.ObtenerInsumo("x1", today).Codigo, "");
+  EXPECT_EQ(inventar.ObtenerInsumo("0123", today).Codigo, "123");
+  EXPECT_EQ(inventar.ObtenerInsumo("0123", today).Prefijo, "0123");
+  EXPECT_EQ(inventar.ObtenerInsumo("1' OR '1'='1", today).Codigo, "");
   DAO_Rzs rzs(dao, ui);
   EXPECT_DOUBLE_EQ(rzs.ValorReceta("x1"), 0);
+}
+
+TEST_F(Costs, ARecordTakesItsDefaultsWhereTheRowHoldsNothing) {
+  fx.insert("insumos", {{"Codigo", "9"}});
+  fx.insert("insumos", {{"Codigo", "10"},
+                        {"Nombre", "Leche"},
+                        {"Tipo", "Lacteo"},
+                        {"Categoria", "Frios"},
+                        {"Padre", "9"},
+                        {"Medida", "Litro"},
+                        {"Cantidad", 0.5},
+                        {"Inventario", 1},
+                        {"Stock", 2.0},
+                        {"StockMx", 8.0},
+                        {"UInvF", jet::Value::date(jet::date_serial(2022, 6, 30))},
+                        {"UInvC", 3.5},
+                        {"EsProducto", true},
+                        {"CostoEstimado", 1.5},
+                        {"Costo", 2.25}});
+  open();
+  DAO_Inventar inventar(dao, ui);
+  const double today = jet::date_serial(2023, 3, 15) + 0.5;
+  const DatosInsumo empty = inventar.ObtenerInsumo("9", today);
+  EXPECT_EQ(empty.Codigo, "9");
+  EXPECT_EQ(empty.Nombre + empty.Tipo + empty.Categoria + empty.Medida, "");
+  EXPECT_EQ(empty.Padre, "9");
+  EXPECT_EQ(empty.Inventario, 0);
+  EXPECT_EQ(empty.Cantidad, 1);  // no size: one unit
+  EXPECT_EQ(empty.Stock + empty.StockMx + empty.UInvC + empty.CostoEstimado + empty.Costo, 0);
+  EXPECT_EQ(empty.UInvF, jet::date_serial(2023, 1, 1));  // no count: the first day of the clock's year
+  EXPECT_FALSE(empty.EsProducto);
+  EXPECT_EQ(empty.Prefijo, "9");
+
+  const DatosInsumo full = inventar.ObtenerInsumo("10", today);
+  EXPECT_EQ(full.Nombre + "|" + full.Tipo + "|" + full.Categoria + "|" + full.Padre + "|" + full.Medida,
+            "Leche|Lacteo|Frios|9|Litro");
+  EXPECT_EQ(full.Inventario, 1);
+  EXPECT_EQ(full.Cantidad, 0.5);
+  EXPECT_EQ(full.Stock, 2);
+  EXPECT_EQ(full.StockMx, 8);
+  EXPECT_EQ(full.UInvF, jet::date_serial(2022, 6, 30));
+  EXPECT_EQ(full.UInvC, 3.5);
+  EXPECT_TRUE(full.EsProducto);
+  EXPECT_EQ(full.CostoEstimado, 1.5);
+  EXPECT_EQ(full.Costo, 2.25);
+
+  const DatosInsumo missing = inventar.ObtenerInsumo("11", today);
+  EXPECT_EQ(missing.Codigo + missing.Padre + missing.Prefijo, "");
+  EXPECT_EQ(missing.UInvF + missing.Cantidad, 0);  // not found: every number 0
 }
 
 class CostsButton : public testing::InventoryConsole {};

@@ -134,6 +134,7 @@ TEST_F(Maintenance, PurchaseCostsTakeTheLatestPurchaseOnOrBeforeEachMovement) {
   compra("1", day(2024, 3, 2), 100, jet::Value::double_(10));   // 10 each
   compra("1", day(2024, 3, 5), -240, jet::Value::double_(20));  // 12 each
   compra("1", day(2024, 3, 6), 50, jet::Value::double_(0));     // no unit cost
+  compra("1", day(2024, 3, 8), 50, jet::Value::double_(0));     // a second one, noted with the first
   compra("2", day(2024, 3, 3), 30, jet::Value::null());
   movement(f, "1", "Producto Vendido", day(2024, 3, 1), 1);
   movement(f, "1", "Compra", day(2024, 3, 2), 10);
@@ -143,6 +144,9 @@ TEST_F(Maintenance, PurchaseCostsTakeTheLatestPurchaseOnOrBeforeEachMovement) {
   start_on(f);
   w->click("cmdPonerCostosMovInv");
   ASSERT_EQ(ui.lines().size(), 2u) << ::testing::PrintToString(ui.lines());
+  EXPECT_EQ(ui.lines()[0],
+            "[Mantora] Revise estos insumos:\nCompras de 1 sin cantidad o sin fecha (2 líneas): no dan costo\n"
+            "Compras de 2 sin cantidad o sin fecha (1 línea): no dan costo");
   EXPECT_EQ(ui.lines()[1], "[Mantora] Proceso finalizado");
   EXPECT_EQ(w->state("cmdPonerCostosMovInv").caption, "poner costos en movInv");
   EXPECT_EQ(num("SELECT Costo FROM movinv WHERE Fecha = #2024/03/01#"), 10);
@@ -151,6 +155,46 @@ TEST_F(Maintenance, PurchaseCostsTakeTheLatestPurchaseOnOrBeforeEachMovement) {
   EXPECT_EQ(num("SELECT Costo FROM movinv WHERE Fecha = #2024/03/07# AND Codigo = '1'"), 12);
   EXPECT_EQ(num("SELECT Costo FROM movinv WHERE Codigo = '2'"), 4);
   EXPECT_TRUE(failures().empty());
+}
+
+TEST_F(Maintenance, PurchaseCostsLeaveATableOfTheWorkTablesNameAndChangeNothing) {
+  f.insert("insumos", {{"Codigo", "1"}, {"Costo", 5.0}});
+  f.insert("rvent", {{"Codigo", "1"},
+                     {"Concepto", "Compras y Gastos"},
+                     {"Fecha", day(2024, 3, 2)},
+                     {"Valor", 100.0},
+                     {"Cantidad", 10.0}});
+  movement(f, "1", "Compra", day(2024, 3, 2), 10, 7);
+  f.db().execute("CREATE TABLE CostosCompraMovInv (Nota TEXT(20))");
+  start_on(f);
+  w->click("cmdPonerCostosMovInv");
+  ASSERT_EQ(ui.lines().size(), 1u) << ::testing::PrintToString(ui.lines());
+  EXPECT_NE(ui.lines()[0].find("CostosCompraMovInv"), std::string::npos);
+  EXPECT_EQ(w->state("cmdPonerCostosMovInv").caption, "poner costos en movInv");
+  EXPECT_EQ(num("SELECT Costo FROM movinv"), 7);
+  EXPECT_TRUE(f.db().table("CostosCompraMovInv").has_value());
+}
+
+TEST_F(Maintenance, PurchaseCostsOnAFullDiskChangeNothing) {
+  f.insert("insumos", {{"Codigo", "1"}, {"Costo", 5.0}});
+  f.insert("rvent", {{"Codigo", "1"},
+                     {"Concepto", "Compras y Gastos"},
+                     {"Fecha", day(2024, 3, 2)},
+                     {"Valor", 100.0},
+                     {"Cantidad", 10.0}});
+  for (int i = 0; i < 50; ++i) movement(f, "1", "Producto Vendido", day(2024, 3, 1 + i % 20), 1, 7);
+  const std::string file = f.path();
+  start_on(f);
+  const int64_t pages = static_cast<int64_t>(std::filesystem::file_size(file) / 4096);
+  w->dao().database().limit_size(pages + 1);  // no room for the work table and its index
+  w->click("cmdPonerCostosMovInv");
+  ASSERT_EQ(ui.lines().size(), 1u) << ::testing::PrintToString(ui.lines());
+  EXPECT_NE(ui.lines()[0].find("3035"), std::string::npos);
+  EXPECT_EQ(w->state("cmdPonerCostosMovInv").caption, "poner costos en movInv");
+  w.reset();
+  EXPECT_EQ(num("SELECT MIN(Costo) FROM movinv"), 7);  // not even cleared
+  EXPECT_EQ(num("SELECT MAX(Costo) FROM movinv"), 7);
+  EXPECT_FALSE(f.db().table("CostosCompraMovInv").has_value());
 }
 
 TEST_F(Maintenance, SideDishesBecomeNegativeAndNothingIsDeleted) {

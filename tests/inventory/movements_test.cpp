@@ -89,8 +89,8 @@ TEST_F(Movements, ADayWritesItsSalesAndTheirInsumosAndTwiceIsOnce) {
   sales_day(fx);
   open();
   DAO_Inventar inventar(dao, ui);
-  Findings findings;
-  inventar.Actuainventarios(kDay, 0.5, findings);
+  DAO_Inventar::RebuildRun run;
+  inventar.Actuainventarios(kDay, 0.5, run);
   const std::string once = rows();
   EXPECT_EQ(once,
             "1|Compra||10|||\n"
@@ -102,9 +102,9 @@ TEST_F(Movements, ADayWritesItsSalesAndTheirInsumosAndTwiceIsOnce) {
             "1|Producto Preparado para la Venta|4|1|Gramo|Insumo de Pizza 2024/03/07|Sistema Brivel\n"
             "2| Cortesia Gerencia|4|0,25|Gramo|Insumo de Pizza 2024/03/07|Sistema Brivel\n"
             "2|Producto Preparado para la Venta|4|0,5|Gramo|Insumo de Pizza 2024/03/07|Sistema Brivel\n");
-  inventar.Actuainventarios(kDay, 0.6, findings);
+  inventar.Actuainventarios(kDay, 0.6, run);
   EXPECT_EQ(rows(), once);
-  EXPECT_TRUE(findings.notes().empty());
+  EXPECT_TRUE(run.findings.notes().empty());
   EXPECT_TRUE(ui.lines().empty()) << ::testing::PrintToString(ui.lines());
 }
 
@@ -112,10 +112,10 @@ TEST_F(Movements, ADayWithoutSalesKeepsNoSaleMovements) {
   sales_day(fx);
   open();
   DAO_Inventar inventar(dao, ui);
-  Findings findings;
-  inventar.Actuainventarios(kDay, 0.5, findings);
+  DAO_Inventar::RebuildRun run;
+  inventar.Actuainventarios(kDay, 0.5, run);
   dao.comando("DELETE FROM rvent");
-  inventar.Actuainventarios(kDay, 0.5, findings);
+  inventar.Actuainventarios(kDay, 0.5, run);
   EXPECT_EQ(rows(), "1|Compra||10|||\n");
 }
 

@@ -73,12 +73,12 @@ void Command32(Inicio& w) {
       if (!fecha.is_null()) days.push_back(fecha.number_or(0));
     }
   rs.reset();
-  inventory::Findings findings;
+  DAO_Inventar::RebuildRun run;
   DAO_Inventar& inventar = w.group<DAO_Inventar>();
   const bool done = w.run_steps(
       "Command32", "", static_cast<int>(days.size()), [&](int i) { return jet::date_text_ymd(days[i]); },
-      [&](int i) { inventar.Actuainventarios(days[i], w.now(), findings); });
-  show_findings(w, findings.notes());
+      [&](int i) { inventar.Actuainventarios(days[i], w.now(), run); });
+  show_findings(w, run.findings.notes());
   if (done) w.ui().message("Proceso completo", ui::kAppTitle, Icon::None);
 }
 
@@ -132,15 +132,16 @@ void cmdActualizaMovInv(Inicio& w) {
 }
 
 // "poner costos en movInv": purchase costs onto the movements, no question
-// asked.
+// asked; the closing message only when the costs were written.
 void cmdPonerCostosMovInv(Inicio& w) {
-  std::vector<std::string> notes;
-  {
-    BusyCaption caption(w, "cmdPonerCostosMovInv", "Procesando...", "poner costos en movInv");
-    notes = w.group<DAO_MovInv>().PonerCostosMovInv();
-    show_findings(w, notes);
-    w.ui().message("Proceso finalizado", ui::kAppTitle, Icon::Information);
-  }
+  BusyCaption caption(w, "cmdPonerCostosMovInv", "Procesando...", "poner costos en movInv");
+  const DAO_MovInv::CostosCompra result = w.group<DAO_MovInv>().PonerCostosMovInv();
+  show_findings(w, result.notes);
+  if (result.blocked)
+    w.ui().message(std::string("Existe una tabla ") + DAO_MovInv::kPurchaseCosts +
+                       " que no es de este proceso: revísela y bórrela. No se cambió nada",
+                   ui::kAppTitle, Icon::Error);
+  if (result.completed) w.ui().message("Proceso finalizado", ui::kAppTitle, Icon::Information);
 }
 
 // "Corregir Acompañamientos": side dishes made negative, then the balance
