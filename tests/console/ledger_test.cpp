@@ -201,6 +201,51 @@ TEST_F(Ledger, YearRebuildRunsADayAStepAndACancelShowsNoSuccess) {
             std::vector<std::string>{"32400"});
 }
 
+// The year rebuild reads the names of payments and transfers once for all its days: what it leaves must be what
+// rebuilding each day on its own leaves, stale rows of names used on other days of the ledger included.
+TEST_F(Ledger, YearRebuildEqualsEachDayRebuiltAlone) {
+  for (const char* sql : {
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) "
+           "VALUES ('Caja Recibido', 'Bono', 'Bono', 'Regalo', 1, 5000, #2024/02/01#, #11:00:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) "
+           "VALUES ('Traslado Efectivo', 'Consignacion', 'Efectivo', 'Banco', 1, 800, #2024/01/15#, #18:00:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, CodigoAB, Cantidad, Valor, Fecha, Hora, Impx, BImp, ImpVr) "
+           "VALUES ('Ventas', 'Agua', 'A1', 1, 1500, #2024/02/01#, #10:00:00#, 'Exento', '1500', 0)",
+           // Stale rows of those names on days whose ledger no longer has them.
+           "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) VALUES ('Bono', 'Regalo', 100, "
+           "#2024/03/06#, 2)",
+           "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) VALUES ('Consignacion', 'Banco', 100, "
+           "#2024/02/20#, 49)",
+       })
+    db().execute(sql);
+  direct.reset();
+  engine::Database::copy_file(db_path, file("alone.mdb"), false);
+  const std::string all_rows =
+      "SELECT Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero FROM "
+      "RVENT";
+  auto sorted_rows = [&] {
+    auto out = rows(all_rows);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+
+  open();
+  w->set_date("dttpFechaRecalculoRvent", jet::date_serial(2024, 3, 7));
+  w->click("cmdRventYY");  // 1 January to 7 March
+  ASSERT_EQ(ui.lines().back(), "[Mantora] Recaulculo terminado");
+  const std::vector<std::string> year = sorted_rows();
+
+  w.reset();
+  db_path = file("alone.mdb");
+  write_acceso(db_path);
+  direct.reset();
+  open();
+  for (double day = jet::date_serial(2024, 1, 1); day <= jet::date_serial(2024, 3, 7); ++day) rebuild(day);
+  EXPECT_EQ(sorted_rows(), year);
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE Concepto IN ('Bono', 'Consignacion')"),
+            std::vector<std::string>{"2"});
+}
+
 TEST_F(Ledger, MonthRebuildRefusesABadYearAndRebuildsDayByDay) {
   open();
   const char* bad_years[] = {"", "24", "1899", "2024 OR 1=1", "20x4", "99999"};

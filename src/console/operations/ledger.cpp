@@ -55,11 +55,12 @@ void cmdRventYY(Inicio& w) {
   const int days = today < start ? 0 : static_cast<int>(today - start) + 1;
   const int segundos = clock_second(w);
   auto& congen = w.group<ledger::Dao_ConGen>();
+  const ledger::Dao_ConGen::NombresResumen nombres = congen.nombresResumen();
   const bool completed = w.run_steps(
       "cmdRventYY", "Recalculando", days, [&](int i) { return jet::date_text(start + i); },
       [&](int i) {
         std::string fecha = ledger::texto_fecha(start + i);
-        congen.recalculoRvent(fecha, trabajo, segundos);
+        congen.recalculoRvent(fecha, trabajo, segundos, nombres);
       });
   if (completed && w.dao().failures_reported() == failures) w.ui().message(kRebuilt, "", Icon::Information);
 }
@@ -92,11 +93,12 @@ void cmdCorregirImpuestosRvent(Inicio& w) {
   const int days = static_cast<int>(jet::date_serial_rolling(*anio, mes + 1, 1) - start);
   const int segundos = clock_second(w);
   auto& congen = w.group<ledger::Dao_ConGen>();
+  const ledger::Dao_ConGen::NombresResumen nombres = congen.nombresResumen();
   const bool completed = w.run_steps(
       "cmdCorregirImpuestosRvent", "Procesando...", days, [&](int i) { return jet::date_text(start + i); },
       [&](int i) {
         std::string fecha = ledger::texto_fecha(start + i);
-        congen.recalculoRvent(fecha, trabajo, segundos);
+        congen.recalculoRvent(fecha, trabajo, segundos, nombres);
       });
   if (completed && w.dao().failures_reported() == failures) w.ui().message("Proceso finalizado", "", Icon::Information);
 }
