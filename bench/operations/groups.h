@@ -8,5 +8,7 @@ namespace mantora::bench {
 
 /// BtnClearMovInv, BtnClearBd and cmdCompactarBd.
 void bench_cleanup_files(const Setup& setup);
+/// cmdRventYY, cmdCorregirImpuestosRvent, cmdCorrImpuestosConGen and Command11.
+void bench_ledger(const Setup& setup);
 
 }  // namespace mantora::bench

@@ -31,6 +31,7 @@ namespace {
 
 const Group kGroups[] = {
     {"cleanup", bench_cleanup_files},
+    {"ledger", bench_ledger},
 };
 
 int usage() {
