@@ -127,17 +127,44 @@ class Ledger : public testing::ConsoleHome {
 };
 
 TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
+  // Every other kind of movement of a day: a credit payment, tips in cash and by card, a delivery charge, a
+  // courtesy, money brought into the till and taken out of it, a cash payment to a supplier.
+  for (const char* sql : {
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Credito', 'Credito', 'CREDITO ANA', 1, 2000, #2024/03/07#, #13:40:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Valor recibido propinas', 'Efectivo', 'Propina', 1, 1000, #2024/03/07#, #13:50:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Valor recibido propinas', 'Tarjeta', 'Propina', 1, 500, #2024/03/07#, #13:55:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Valor recibido domicilio', 'Efectivo', 'Domicilio', 1, 3000, #2024/03/07#, #14:10:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Cortesia', 'Cortesia', 'Cortesia', 1, 700, #2024/03/07#, #14:20:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Traslado Efectivo', 'RECIBIR EFECTIVO', 'Efectivo', 'Base', 1, 5000, #2024/03/07#, #08:00:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Traslado Efectivo', 'ENTREGAR EFECTIVO', 'Efectivo', 'Consignacion', 1, -4000, #2024/03/07#, "
+           "#22:00:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Pago Proveedores', 'Harina', 'Efectivo', 'Factura 12', 1, 600, #2024/03/07#, #09:00:00#)",
+       })
+    db().execute(sql);
+  direct.reset();
   open();
   rebuild(jet::date_serial(2024, 3, 7));
   EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Recaulculo terminado"});
   const std::vector<std::string> expected = {
       "Compras y Gastos|Harina||700|5|",
+      "Cortesia|Cortesia|1|700|2|0",
+      "Credito|CREDITO ANA|1|2000|2|0",
       "Descuento por Area|Cocina|1|1080|67|9720",
       "Descuento por Categoria|Platos|1|1080|68|9720",
       "Descuentos en Ventas Diario|Descuentos en Ventas|1|-500|2|-500",
       "Descuentos en Ventas|Cortesia|1|-500|2|-500",
       "Descuentos en Ventas|Descuentos en Ventas|1|-500|2|-500",
-      "Efectivo|Ingresos Efectivo|1|9200|200|",
+      "ENTREGAR EFECTIVO|Consignacion|1|-4000|49|0",
+      // Cash payments 9000 + 1000 + 3000, cash brought in 200 + 5000, cash paid to a supplier 600.
+      "Efectivo|Ingresos Efectivo|1|18800|200|",
       "Efectivo|Pago|1|9000|2|0",
       "Impuesto por Categoria Exento|Bebidas|1|0|68|3000",
       "Impuesto por Categoria IVA|Platos|1|800|68|10000",
@@ -146,8 +173,11 @@ TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
       "Impuestos por Area Exento|Bar|1|0|67|3000",
       "Impuestos por Area IVA|Cocina|1|800|67|10000",
       "Ocupacion|Comensales Hoy|4|0|2|0",
+      "RECIBIR EFECTIVO|Base|1|5000|49|0",
       "Tarjeta|Visa|1|4300|2|0",
       "Traslado|Salida|1|200|49|0",
+      "Valor recibido domicilio|Domicilio|1|3000|2|0",
+      "Valor recibido propinas|Propina|2|1500|2|0",
       "Venta Diaria|Total Ventas|3|13800|1|13800",
       "Ventas Hora|12||10800|200|",
       "Ventas Mesa|M1||10800|201|",
@@ -260,11 +290,15 @@ TEST_F(Ledger, MonthRebuildRefusesABadYearAndRebuildsDayByDay) {
   }
   ui.clear();
   w->mutable_state("txtAnio").text = "2024";
-  w->click("cmdCorregirImpuestosRvent");  // March 2024
+  w->click("cmdCorregirImpuestosRvent");  // March 2024, up to today (7 March)
   EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Proceso finalizado"});
   EXPECT_EQ(w->state("cmdCorregirImpuestosRvent").caption, "Recalculo Rvent Mes");
   EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE NombreProducto = 'Ingresos Efectivo'"),
-            std::vector<std::string>{"31"});
+            std::vector<std::string>{"7"});
+  // A month after today dates nothing on days not summed yet.
+  w->select_item("cboMes", 3);
+  w->click("cmdCorregirImpuestosRvent");
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE Fecha > #2024/03/07#"), std::vector<std::string>{"0"});
   EXPECT_EQ(summary("2024/03/06"), (std::vector<std::string>{
                                        "Efectivo|Ingresos Efectivo|1|0|200|",
                                        "Impuesto por Categoria IVA|Platos|1|2400|68|30000",
