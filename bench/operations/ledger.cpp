@@ -54,6 +54,8 @@ class Prepared {
     finish();
     return false;
   }
+  /// Ends a read before its last row.
+  void stop() { finish(); }
   double number(int column) const { return sqlite3_column_double(stmt_, column); }
   std::string text(int column) const {
     const unsigned char* t = sqlite3_column_text(stmt_, column);
@@ -82,7 +84,7 @@ double working_day(const Setup& setup) {
   return jet::date_serial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-// " AND Concepto IN (?k, ...)" placeholders for `count` names from ?first on.
+// The placeholders "?first, ?first+1, ..." of `count` names.
 std::string marks(int first, size_t count) {
   std::string out;
   for (size_t i = 0; i < count; ++i) out += (i ? ", ?" : "?") + std::to_string(first + static_cast<int>(i));
@@ -101,7 +103,6 @@ class RawDayRebuild {
     }
     Prepared control(raw, "SELECT Fecha FROM comandas WHERE NombreProducto COLLATE JET = 'Registro de Control'");
     if (control.row()) trabajo_ = std::floor(control.number(0));
-    while (control.row()) {}
 
     const std::string owned =
         "(Item = 1 AND Concepto COLLATE JET IN ('Ventas', 'Venta Diaria')) "
@@ -208,12 +209,12 @@ class RawDayRebuild {
     for (size_t i = 0; i < pagos_.size(); ++i) del.bind(2 + static_cast<int>(i), pagos_[i]);
     for (size_t i = 0; i < traslados_.size(); ++i) del.bind(2 + static_cast<int>(pagos_.size() + i), traslados_[i]);
     del.run();
-    for (auto& insert : day_) insert->bind(1, day).bind(2, static_cast<double>(diners)).run();
+    for (auto& insert : day_) insert->bind(1, day).bind(2, static_cast<double>(diners)).run();  // ?2: the diner row
     if (open_day)
       for (auto& insert : open_day_) insert->bind(1, day).run();
     double total = 0;
     for (auto& read : cash_) {
-      read.get()->bind(1, day);
+      read->bind(1, day);
       while (read->row()) total += std::fabs(read->number(0));
     }
     cash_row_->bind(1, total).bind(2, day).run();
@@ -277,9 +278,9 @@ Measure raw_tax_correction(const Setup& setup) {
       taxes.bind(1, n);
       while (taxes.row()) taxed += taxes.number(1) + taxes.number(2);
       discount.bind(1, n);
-      if (discount.row()) {
+      if (discount.row()) {  // the first discount row counts
         off = discount.number(0);
-        while (discount.row()) {}
+        discount.stop();
       }
       if (taxed != gross - off && gross != 0) {
         const double factor = std::round((1 - off / gross) * 100000) / 100000;
