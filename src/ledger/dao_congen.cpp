@@ -35,14 +35,15 @@ const std::string kInsert =
 
 Dao_ConGen::NombresResumen Dao_ConGen::nombresResumen() {
   NombresResumen nombres;
-  const std::pair<const char*, std::vector<std::string>*> reads[] = {
+  const std::pair<const char*, Nombres*> reads[] = {
       {"SELECT DISTINCT NombreProducto FROM CONGEN WHERE CONCEPTO = 'Caja Recibido'", &nombres.pagos},
       {"SELECT DISTINCT NombreProducto FROM CONGEN WHERE CONCEPTO = 'Traslado Efectivo'", &nombres.traslados}};
   for (const auto& [sql, names] : reads) {
     auto rs = dao_.Query(sql);
     for (; !rs->eof(); rs->move_next()) {
       const Variant name = rs->field("NombreProducto");
-      if (!name.is_null() && !name.is_empty()) names->push_back(name.text());
+      if (name.is_null() || name.is_empty()) names->sin_nombre = true;
+      else names->textos.push_back(name.text());
     }
     rs->close();
   }
@@ -51,15 +52,18 @@ Dao_ConGen::NombresResumen Dao_ConGen::nombresResumen() {
 
 namespace {
 
-// " OR (ITEM = item AND CONCEPTO IN (?, ...))" for the names, bound into `values`; nothing without names.
-std::string concepts_of(int item, const std::vector<std::string>& names, std::vector<Variant>& values) {
-  if (names.empty()) return "";
+// " OR (ITEM = item AND (CONCEPTO IN (?, ...) OR ISNULL(CONCEPTO)))" for the names, bound into `values`; nothing
+// without names.
+std::string concepts_of(int item, const Dao_ConGen::Nombres& names, std::vector<Variant>& values) {
   std::string marks;
-  for (const std::string& name : names) {
+  for (const std::string& name : names.textos) {
     marks += marks.empty() ? "?" : ", ?";
     values.emplace_back(name);
   }
-  return " OR (ITEM = " + std::to_string(item) + " AND CONCEPTO IN (" + marks + "))";
+  std::string test = marks.empty() ? "" : "CONCEPTO IN (" + marks + ")";
+  if (names.sin_nombre) test += (test.empty() ? "" : " OR ") + std::string("ISNULL(CONCEPTO)");
+  if (test.empty()) return "";
+  return " OR (ITEM = " + std::to_string(item) + " AND (" + test + "))";
 }
 
 }  // namespace

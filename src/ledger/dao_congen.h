@@ -23,9 +23,13 @@ class Dao_ConGen {
   /// The ledger's names of the means of payment and of the transfers: the summary rows of those names (kinds 2 and
   /// 49) are the rebuild's own. A rebuild changes no ledger row, so a run over many days reads them once. A failing
   /// read passes to the caller.
+  struct Nombres {
+    std::vector<std::string> textos;
+    bool sin_nombre = false;  // some movement of the kind has a Null name (its summary row has a Null concept)
+  };
   struct NombresResumen {
-    std::vector<std::string> pagos;
-    std::vector<std::string> traslados;
+    Nombres pagos;
+    Nombres traslados;
   };
   NombresResumen nombresResumen();
 

@@ -147,6 +147,9 @@ TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
            "#22:00:00#)",
            "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
            "('Pago Proveedores', 'Harina', 'Efectivo', 'Factura 12', 1, 600, #2024/03/07#, #09:00:00#)",
+           // A transfer without a name: its summary row has no concept, and a second press still replaces it.
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Traslado Efectivo', NULL, 'Efectivo', 'Sin nombre', 1, 100, #2024/03/07#, #21:00:00#)",
        })
     db().execute(sql);
   direct.reset();
@@ -163,8 +166,8 @@ TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
       "Descuentos en Ventas|Cortesia|1|-500|2|-500",
       "Descuentos en Ventas|Descuentos en Ventas|1|-500|2|-500",
       "ENTREGAR EFECTIVO|Consignacion|1|-4000|49|0",
-      // Cash payments 9000 + 1000 + 3000, cash brought in 200 + 5000, cash paid to a supplier 600.
-      "Efectivo|Ingresos Efectivo|1|18800|200|",
+      // Cash payments 9000 + 1000 + 3000, cash brought in 200 + 5000 + 100, cash paid to a supplier 600.
+      "Efectivo|Ingresos Efectivo|1|18900|200|",
       "Efectivo|Pago|1|9000|2|0",
       "Impuesto por Categoria Exento|Bebidas|1|0|68|3000",
       "Impuesto por Categoria IVA|Platos|1|800|68|10000",
@@ -187,6 +190,7 @@ TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
       "Ventas por Categoria|Platos|1|10800|203|",
       "Ventas|Agua|2|3000|1|3000",
       "Ventas|Pizza|1|10800|1|10800",
+      "|Sin nombre|1|100|49|0",
   };
   EXPECT_EQ(summary("2024/03/07"), expected);
   // A second press changes nothing; the past day was not touched.
