@@ -8,6 +8,7 @@
 // sub-totals), compares text with the JET collation the indexes are built
 // with, and uses SQLite's own functions but for the Jet test of a numeric text
 // (ISNUMERIC), which has no SQLite equivalent.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -292,8 +293,8 @@ Measure raw_tax_correction(const Setup& setup) {
   });
 }
 
-// The sub-totals on raw SQLite: the two grouped reads, then one prepared update per product and day, all in one
-// transaction as the console's one step.
+// The sub-totals on raw SQLite: the two grouped reads, then one prepared update per product and day in date order,
+// all in one transaction as the console's one step.
 Measure raw_sub_totals(const Setup& setup) {
   return raw_run(setup, [](Raw& raw) {
     raw.exec("BEGIN IMMEDIATE");
@@ -316,6 +317,8 @@ Measure raw_sub_totals(const Setup& setup) {
           if (!read.is_null(0) && !read.text(0).empty())
             figures.push_back({read.text(0), read.number(1), read.number(2)});
       }
+      std::stable_sort(figures.begin(), figures.end(),
+                       [](const Figure& a, const Figure& b) { return a.fecha < b.fecha; });
       Prepared update(raw,
                       "UPDATE rvent SET SubTotal = ?1 WHERE Fecha = ?2 AND NombreProducto COLLATE JET = ?3 AND "
                       "Concepto COLLATE JET = ?4");

@@ -2,6 +2,7 @@
 // category, the sub-totals of its rows, and the table column of the ledger.
 #include "ledger/dao_rvent.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -93,6 +94,10 @@ void DAO_Rvent::sub_totals(const std::string& select, const std::string& concept
     }
   }
   rs->close();
+  // Day by day, the updates walk the summary in the order of its date index instead of jumping across the years
+  // for every product.
+  std::stable_sort(figures.begin(), figures.end(),
+                   [](const Figure& a, const Figure& b) { return a.fecha.number_or(0) < b.fecha.number_or(0); });
   const std::string update =
       "update Rvent set SubTotal = ? where Fecha = ? AND NombreProducto = ? AND Concepto = '" + concepto + "' ";
   for (const Figure& f : figures) dao_.comando(update, {Variant(f.total), f.fecha, Variant(f.nombre)});
