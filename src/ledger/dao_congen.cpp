@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -248,27 +249,44 @@ std::vector<std::string> Dao_ConGen::facturasConVentas() {
   return facturas;
 }
 
+namespace {
+
+// The sum over the rows of `sql` of the numbers in `columns` (a Null or a text that is no number counts 0), or of
+// the first row only. The rows are read as they come, none kept: the tax correction reads three small results per
+// invoice of the whole history.
+double sum_of_rows(data::DAO_General& dao, const std::string& sql, const std::vector<Variant>& params,
+                   std::initializer_list<int> columns, bool first_row_only = false) {
+  struct FirstRowRead {};
+  double total = 0;
+  try {
+    dao.QueryEach(
+        sql, params, [](const std::vector<std::string>&) {},
+        [&](const std::vector<jet::Value>& row) {
+          for (int c : columns) total += Variant(row[c]).number_or(0);
+          if (first_row_only) throw FirstRowRead{};
+        });
+  } catch (const FirstRowRead&) {}
+  return total;
+}
+
+}  // namespace
+
 Dao_ConGen::ResumenFactura Dao_ConGen::getResumenFactura(const std::string& idFactura) {
   ResumenFactura r;
   const std::vector<Variant> n = {Variant(idFactura)};
-  auto lineas = dao_.Query(
-      "Select SUM(cantidad) AS CANT, SUM(valor) AS VAL, nombreproducto, sum(impVr) as "
-      "ValorImpuesto from ConGen where idfactura = ? AND CONCEPTO = 'Ventas' GROUP BY NOMBREPRODUCTO",
-      n);
-  for (; !lineas->eof(); lineas->move_next()) r.bruto += lineas->field("VAL").number_or(0);
-  lineas->close();
-  auto impuestos = dao_.Query(
-      "SELECT IMPX AS IMPUESTO, SUM(CLNG(IIF(ISNUMERIC(BIMP),BIMP,0))) AS BASE, SUM(IMPVR) AS "
-      "IVA From ConGen WHERE IMPX <> '' AND CONCEPTO = 'Ventas' AND ESTADO = 'Cancelado' AND "
-      "IDFACTURA = ? GROUP BY IMPX;",
-      n);
-  for (; !impuestos->eof(); impuestos->move_next())
-    r.impuestos += impuestos->field("BASE").number_or(0) + impuestos->field("IVA").number_or(0);
-  impuestos->close();
-  auto descuento = dao_.Query(
-      "SELECT abs(Valor) as precio  FROM Congen WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?   ", n);
-  if (!descuento->eof()) r.descuento = std::fabs(descuento->field("precio").number_or(0));
-  descuento->close();
+  r.bruto = sum_of_rows(dao_,
+                        "Select SUM(cantidad) AS CANT, SUM(valor) AS VAL, nombreproducto, sum(impVr) as "
+                        "ValorImpuesto from ConGen where idfactura = ? AND CONCEPTO = 'Ventas' GROUP BY NOMBREPRODUCTO",
+                        n, {1});
+  r.impuestos = sum_of_rows(dao_,
+                            "SELECT IMPX AS IMPUESTO, SUM(CLNG(IIF(ISNUMERIC(BIMP),BIMP,0))) AS BASE, SUM(IMPVR) AS "
+                            "IVA From ConGen WHERE IMPX <> '' AND CONCEPTO = 'Ventas' AND ESTADO = 'Cancelado' AND "
+                            "IDFACTURA = ? GROUP BY IMPX;",
+                            n, {1, 2});
+  r.descuento = std::fabs(sum_of_rows(
+      dao_,
+      "SELECT abs(Valor) as precio  FROM Congen WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?   ", n,
+      {0}, true));
   return r;
 }
 
