@@ -15,5 +15,7 @@ void bench_sync(const Setup& setup);
 
 /// Command32 (the sale movements rebuilt day by day) and cmdPonerCostosMovInv.
 void bench_inventory(const Setup& setup);
+/// cmdRventYY, cmdCorregirImpuestosRvent, cmdCorrImpuestosConGen and Command11.
+void bench_ledger(const Setup& setup);
 
 }  // namespace mantora::bench

@@ -34,6 +34,7 @@ const Group kGroups[] = {
     {"accounting", bench_accounting},
     {"sync", bench_sync},
     {"inventory", bench_inventory},
+    {"ledger", bench_ledger},
 };
 
 int usage() {

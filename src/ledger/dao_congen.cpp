@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "data/table_clear.h"
 #include "ledger/dao_rvent.h"
@@ -31,25 +34,62 @@ const std::string kInsert =
 
 }  // namespace
 
-void Dao_ConGen::borrar_resumen(const std::string& D, bool con_comandas) {
+Dao_ConGen::NombresResumen Dao_ConGen::nombresResumen() {
+  NombresResumen nombres;
+  const std::pair<const char*, Nombres*> reads[] = {
+      {"SELECT DISTINCT NombreProducto FROM CONGEN WHERE CONCEPTO = 'Caja Recibido'", &nombres.pagos},
+      {"SELECT DISTINCT NombreProducto FROM CONGEN WHERE CONCEPTO = 'Traslado Efectivo'", &nombres.traslados}};
+  for (const auto& [sql, names] : reads) {
+    auto rs = dao_.Query(sql);
+    for (; !rs->eof(); rs->move_next()) {
+      const Variant name = rs->field("NombreProducto");
+      if (name.is_null() || name.is_empty()) names->sin_nombre = true;
+      else names->textos.push_back(name.text());
+    }
+    rs->close();
+  }
+  return nombres;
+}
+
+namespace {
+
+// " OR (ITEM = item AND (CONCEPTO IN (?, ...) OR ISNULL(CONCEPTO)))" for the names, bound into `values`; nothing
+// without names.
+std::string concepts_of(int item, const Dao_ConGen::Nombres& names, std::vector<Variant>& values) {
+  std::string marks;
+  for (const std::string& name : names.textos) {
+    marks += marks.empty() ? "?" : ", ?";
+    values.emplace_back(name);
+  }
+  std::string test = marks.empty() ? "" : "CONCEPTO IN (" + marks + ")";
+  if (names.sin_nombre) test += (test.empty() ? "" : " OR ") + std::string("ISNULL(CONCEPTO)");
+  if (test.empty()) return "";
+  return " OR (ITEM = " + std::to_string(item) + " AND (" + test + "))";
+}
+
+}  // namespace
+
+void Dao_ConGen::borrar_resumen(const std::string& D, bool con_comandas, const NombresResumen& nombres) {
   // A row is the rebuild's by its kind code and concept: the means of payment and the transfers are named by the
-  // ledger's own product names of those movements. Purchases, sales by hour (Item 200 too) and by table, and
+  // ledger's own product names of those movements (read once per run: looking them up in the whole ledger for
+  // every day would read most of it each time). Purchases, sales by hour (Item 200 too) and by table, and
   // anything else the point-of-sale program keeps in the summary are not named here.
+  std::vector<Variant> values;
   std::string owned =
       "(ITEM = 1 AND CONCEPTO IN ('Ventas', 'Venta Diaria')) "
       "OR (ITEM = 2 AND CONCEPTO IN ('Descuentos en Ventas', 'Descuentos en Ventas Diario', 'Ocupacion')) "
-      "OR (ITEM = 2 AND CONCEPTO IN (SELECT NombreProducto FROM CONGEN WHERE CONCEPTO = 'Caja Recibido')) "
       "OR (ITEM = 47 AND CONCEPTO = 'Impuestos Recibidos') "
-      "OR (ITEM = 49 AND CONCEPTO IN (SELECT NombreProducto FROM CONGEN WHERE CONCEPTO = 'Traslado Efectivo')) "
       "OR (ITEM = 200 AND CONCEPTO = 'Efectivo' AND NOMBREPRODUCTO = 'Ingresos Efectivo') "
       "OR (ITEM = 67 AND LEFT(CONCEPTO, 19) = 'Impuestos por Area ') "
       "OR (ITEM = 68 AND LEFT(CONCEPTO, 23) = 'Impuesto por Categoria ')";
+  owned += concepts_of(2, nombres.pagos, values);  // in this order: the marks bind by position
+  owned += concepts_of(49, nombres.traslados, values);
   if (con_comandas)
     owned +=
         " OR (ITEM = 67 AND CONCEPTO = 'Descuento por Area') OR (ITEM = 68 AND CONCEPTO = 'Descuento por Categoria') "
         "OR (ITEM = 202 AND CONCEPTO = 'Ventas por Area de Preparacion') "
         "OR (ITEM = 203 AND CONCEPTO = 'Ventas por Categoria')";
-  dao_.comando("delete from rvent where FECHA = #" + D + "# AND (" + owned + ")");
+  dao_.comando("delete from rvent where FECHA = #" + D + "# AND (" + owned + ")", values);
 }
 
 // The cash taken in on day D: payments received in cash and cash paid out to suppliers or transferred, each
@@ -70,12 +110,21 @@ double Dao_ConGen::efectivo_recibido(const std::string& D) {
 }
 
 bool Dao_ConGen::recalculoRvent(std::string& fecha, const std::string& fecha_trabajo, int segundos) {
+  if (texto_fecha(fecha).empty()) {
+    fecha.clear();
+    return false;
+  }
+  return recalculoRvent(fecha, fecha_trabajo, segundos, nombresResumen());
+}
+
+bool Dao_ConGen::recalculoRvent(std::string& fecha, const std::string& fecha_trabajo, int segundos,
+                                const NombresResumen& nombres) {
   fecha = texto_fecha(fecha);
   if (fecha.empty()) return false;
   const std::string& D = fecha;
   const bool dia_abierto = D == fecha_trabajo;
   const std::string dia = "WHERE FECHA = #" + D + "# ";
-  borrar_resumen(D, dia_abierto);
+  borrar_resumen(D, dia_abierto, nombres);
 
   dao_.comando(kInsert +
                "SELECT 'Ventas', NombreProducto, sum(cantidad), sum(valor), max(hora), fecha, 1 as item, 0, "
@@ -200,27 +249,44 @@ std::vector<std::string> Dao_ConGen::facturasConVentas() {
   return facturas;
 }
 
+namespace {
+
+// The sum over the rows of `sql` of the numbers in `columns` (a Null or a text that is no number counts 0), or of
+// the first row only. The rows are read as they come, none kept: the tax correction reads three small results per
+// invoice of the whole history.
+double sum_of_rows(data::DAO_General& dao, const std::string& sql, const std::vector<Variant>& params,
+                   std::initializer_list<int> columns, bool first_row_only = false) {
+  struct FirstRowRead {};
+  double total = 0;
+  try {
+    dao.QueryEach(
+        sql, params, [](const std::vector<std::string>&) {},
+        [&](const std::vector<jet::Value>& row) {
+          for (int c : columns) total += Variant(row[c]).number_or(0);
+          if (first_row_only) throw FirstRowRead{};
+        });
+  } catch (const FirstRowRead&) {}
+  return total;
+}
+
+}  // namespace
+
 Dao_ConGen::ResumenFactura Dao_ConGen::getResumenFactura(const std::string& idFactura) {
   ResumenFactura r;
   const std::vector<Variant> n = {Variant(idFactura)};
-  auto lineas = dao_.Query(
-      "Select SUM(cantidad) AS CANT, SUM(valor) AS VAL, nombreproducto, sum(impVr) as "
-      "ValorImpuesto from ConGen where idfactura = ? AND CONCEPTO = 'Ventas' GROUP BY NOMBREPRODUCTO",
-      n);
-  for (; !lineas->eof(); lineas->move_next()) r.bruto += lineas->field("VAL").number_or(0);
-  lineas->close();
-  auto impuestos = dao_.Query(
-      "SELECT IMPX AS IMPUESTO, SUM(CLNG(IIF(ISNUMERIC(BIMP),BIMP,0))) AS BASE, SUM(IMPVR) AS "
-      "IVA From ConGen WHERE IMPX <> '' AND CONCEPTO = 'Ventas' AND ESTADO = 'Cancelado' AND "
-      "IDFACTURA = ? GROUP BY IMPX;",
-      n);
-  for (; !impuestos->eof(); impuestos->move_next())
-    r.impuestos += impuestos->field("BASE").number_or(0) + impuestos->field("IVA").number_or(0);
-  impuestos->close();
-  auto descuento = dao_.Query(
-      "SELECT abs(Valor) as precio  FROM Congen WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?   ", n);
-  if (!descuento->eof()) r.descuento = std::fabs(descuento->field("precio").number_or(0));
-  descuento->close();
+  r.bruto = sum_of_rows(dao_,
+                        "Select SUM(cantidad) AS CANT, SUM(valor) AS VAL, nombreproducto, sum(impVr) as "
+                        "ValorImpuesto from ConGen where idfactura = ? AND CONCEPTO = 'Ventas' GROUP BY NOMBREPRODUCTO",
+                        n, {1});
+  r.impuestos = sum_of_rows(dao_,
+                            "SELECT IMPX AS IMPUESTO, SUM(CLNG(IIF(ISNUMERIC(BIMP),BIMP,0))) AS BASE, SUM(IMPVR) AS "
+                            "IVA From ConGen WHERE IMPX <> '' AND CONCEPTO = 'Ventas' AND ESTADO = 'Cancelado' AND "
+                            "IDFACTURA = ? GROUP BY IMPX;",
+                            n, {1, 2});
+  r.descuento = std::fabs(sum_of_rows(
+      dao_,
+      "SELECT abs(Valor) as precio  FROM Congen WHERE NombreProducto = 'Descuentos en Ventas' AND idfactura = ?   ", n,
+      {0}, true));
   return r;
 }
 

@@ -21,13 +21,29 @@ class Dao_ConGen {
   /// DAO_General::comando; a failing read passes to the caller.
   void limpiarTabla();
 
+  /// The ledger's names of the means of payment and of the transfers: the summary rows of those names (kinds 2 and
+  /// 49) are the rebuild's own. A rebuild changes no ledger row, so a run over many days reads them once. A failing
+  /// read passes to the caller.
+  struct Nombres {
+    std::vector<std::string> textos;
+    bool sin_nombre = false;  // some movement of the kind has a Null name (its summary row has a Null concept)
+  };
+  struct NombresResumen {
+    Nombres pagos;
+    Nombres traslados;
+  };
+  NombresResumen nombresResumen();
+
   /// Rebuilds the summary of day `fecha` (a date in any accepted form, rewritten as its date text) from the ledger.
   /// Only the summary rows this rebuild writes are replaced; every other row of the day (purchases, sales by hour
   /// and by table, zero-valued rows of other kinds) stays as it was, so a second run changes nothing. The breakdowns
   /// read from the open day's order lines are written only when `fecha` is `fecha_trabajo` (the working date's
-  /// date text). `segundos` is the clock's second (0..59), which gives the diner count. A text that is not a date
-  /// runs nothing and gives false. A failing statement is reported and the rebuild goes on; a failing read passes
-  /// to the caller.
+  /// date text). `segundos` is the clock's second (0..59), which gives the diner count; `nombres` what
+  /// nombresResumen() read for this run. A text that is not a date runs nothing and gives false. A failing statement
+  /// is reported and the rebuild goes on; a failing read passes to the caller.
+  bool recalculoRvent(std::string& fecha, const std::string& fecha_trabajo, int segundos,
+                      const NombresResumen& nombres);
+  /// The same for one day, reading the names itself.
   bool recalculoRvent(std::string& fecha, const std::string& fecha_trabajo, int segundos);
 
   /// Invoice figures the tax correction compares: the sales' gross, the (first) discount and the taxed bases and
@@ -83,7 +99,7 @@ class Dao_ConGen {
 
   /// Deletes the summary rows of day D that the rebuild writes; `con_comandas`: also the breakdowns of the order
   /// lines.
-  void borrar_resumen(const std::string& D, bool con_comandas);
+  void borrar_resumen(const std::string& D, bool con_comandas, const NombresResumen& nombres);
   double efectivo_recibido(const std::string& D);
 };
 

@@ -2,6 +2,7 @@
 // category, the sub-totals of its rows, and the table column of the ledger.
 #include "ledger/dao_rvent.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "data/table_clear.h"
 #include "engine/database.h"
+#include "ledger/date_text.h"
 
 namespace mantora::ledger {
 
@@ -19,40 +21,50 @@ void DAO_Rvent::limpiarTabla() {
   keep_lowest_key(dao_, "SELECT MIN(id) AS IDm FROM RVENT", "idM", "DELETE FROM RVENT WHERE ID <> ?");
 }
 
+// The breakdowns date their rows with the day bound as a date: one translation serves every day of a run.
+
 void DAO_Rvent::setVentasAreaCategoria(const std::string& fecha) {
+  const std::vector<Variant> dia = {Variant::date(*dia_de(fecha))};
   const std::string insert = "INSERT INTO RVENT ( Concepto, NombreProducto, Valor, CANTIDAD, Fecha, Item ) ";
-  dao_.comando(insert + "SELECT 'Ventas por Area de Preparacion', NEGOCIO, SUM(VALOR), SUM(CANTIDAD), '" + fecha +
-               "', 202 " + "From comandas " + "WHERE CONCEPTO = 'Ventas'" + "GROUP BY NEGOCIO ");
-  dao_.comando(insert + "SELECT 'Ventas por Categoria', P.CATEGORIA, SUM(VALOR), SUM(CANTIDAD), '" + fecha + "', 203 " +
-               "FROM COMANDAS AS C INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = C.CODIGOAB " +
-               "WHERE CONCEPTO = 'Ventas' " + "GROUP BY P.CATEGORIA");
+  dao_.comando(insert + "SELECT 'Ventas por Area de Preparacion', NEGOCIO, SUM(VALOR), SUM(CANTIDAD), ?, 202 " +
+                   "From comandas " + "WHERE CONCEPTO = 'Ventas'" + "GROUP BY NEGOCIO ",
+               dia);
+  dao_.comando(insert + "SELECT 'Ventas por Categoria', P.CATEGORIA, SUM(VALOR), SUM(CANTIDAD), ?, 203 " +
+                   "FROM COMANDAS AS C INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = C.CODIGOAB " +
+                   "WHERE CONCEPTO = 'Ventas' " + "GROUP BY P.CATEGORIA",
+               dia);
 }
 
 void DAO_Rvent::setDescuentosAreaCategoria(const std::string& fecha) {
+  const std::vector<Variant> dia = {Variant::date(*dia_de(fecha))};
   const std::string insert = "INSERT INTO RVENT ( Concepto, NombreProducto, CANTIDAD, Valor, SUBTOTAL, Fecha, Item ) ";
   dao_.comando(insert +
-               "SELECT 'Descuento por Area', NEGOCIO, COUNT(*), SUM(VALOR - CLNG(C.BIMP) - C.IMPVR), "
-               "SUM(CLNG(C.BIMP) + C.IMPVR), '" +
-               fecha + "', 67 " + "FROM COMANDAS AS C " + "WHERE CONCEPTO = 'Ventas' AND ISNUMERIC(C.BIMP) " +
-               "GROUP BY NEGOCIO; ");
+                   "SELECT 'Descuento por Area', NEGOCIO, COUNT(*), SUM(VALOR - CLNG(C.BIMP) - C.IMPVR), "
+                   "SUM(CLNG(C.BIMP) + C.IMPVR), ?, 67 " +
+                   "FROM COMANDAS AS C " + "WHERE CONCEPTO = 'Ventas' AND ISNUMERIC(C.BIMP) " + "GROUP BY NEGOCIO; ",
+               dia);
   dao_.comando(insert +
-               "SELECT 'Descuento por Categoria', CATEGORIA, COUNT(*), SUM(VALOR - CLNG(C.BIMP) - C.IMPVR), "
-               "SUM(CLNG(C.BIMP) + C.IMPVR), '" +
-               fecha + "', 68 " + "FROM COMANDAS AS C INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = C.CODIGOAB " +
-               "WHERE ISNUMERIC(C.BIMP) " + "GROUP BY CATEGORIA");
+                   "SELECT 'Descuento por Categoria', CATEGORIA, COUNT(*), SUM(VALOR - CLNG(C.BIMP) - C.IMPVR), "
+                   "SUM(CLNG(C.BIMP) + C.IMPVR), ?, 68 " +
+                   "FROM COMANDAS AS C INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = C.CODIGOAB " +
+                   "WHERE ISNUMERIC(C.BIMP) " + "GROUP BY CATEGORIA",
+               dia);
 }
 
 void DAO_Rvent::setImpuestosAreaCategoria(const std::string& fecha) {
+  const std::vector<Variant> dia = {Variant::date(*dia_de(fecha))};
   const std::string from = "FROM CONGEN AS C INNER JOIN PRODUCTOS AS P ON P.CODIGOAB = C.CODIGOAB ";
   dao_.comando(
       "INSERT INTO RVENT ( Concepto, NombreProducto, CANTIDAD, Valor, SUBTOTAL, Fecha, Item )  "
-      "SELECT 'Impuestos por Area ' & C.IMPX, NEGOCIO, COUNT(*), SUM(C.IMPVR), SUM(CLNG(C.BIMP)), '" +
-      fecha + "', 67 " + from + "WHERE CONCEPTO = 'Ventas' AND ISNUMERIC(C.BIMP) AND FECHA = #" + fecha + "# " +
-      "GROUP BY NEGOCIO, C.IMPX; ");
+      "SELECT 'Impuestos por Area ' & C.IMPX, NEGOCIO, COUNT(*), SUM(C.IMPVR), SUM(CLNG(C.BIMP)), ?, 67 " +
+          from + "WHERE CONCEPTO = 'Ventas' AND ISNUMERIC(C.BIMP) AND FECHA = #" + fecha + "# " +
+          "GROUP BY NEGOCIO, C.IMPX; ",
+      dia);
   dao_.comando(
       "INSERT INTO RVENT (Concepto, NombreProducto, CANTIDAD, Valor, SUBTOTAL, Fecha, Item ) "
-      "SELECT 'Impuesto por Categoria ' & C.IMPX, CATEGORIA, COUNT(*), SUM(C.IMPVR), SUM(CLNG(C.BIMP)), '" +
-      fecha + "', 68 " + from + "WHERE ISNUMERIC(C.BIMP) AND FECHA = #" + fecha + "# " + "GROUP BY CATEGORIA, C.IMPX");
+      "SELECT 'Impuesto por Categoria ' & C.IMPX, CATEGORIA, COUNT(*), SUM(C.IMPVR), SUM(CLNG(C.BIMP)), ?, 68 " +
+          from + "WHERE ISNUMERIC(C.BIMP) AND FECHA = #" + fecha + "# " + "GROUP BY CATEGORIA, C.IMPX",
+      dia);
 }
 
 void DAO_Rvent::setAreaCategoria() {
@@ -82,6 +94,10 @@ void DAO_Rvent::sub_totals(const std::string& select, const std::string& concept
     }
   }
   rs->close();
+  // Day by day, the updates walk the summary in the order of its date index instead of jumping across the years
+  // for every product.
+  std::stable_sort(figures.begin(), figures.end(),
+                   [](const Figure& a, const Figure& b) { return a.fecha.number_or(0) < b.fecha.number_or(0); });
   const std::string update =
       "update Rvent set SubTotal = ? where Fecha = ? AND NombreProducto = ? AND Concepto = '" + concepto + "' ";
   for (const Figure& f : figures) dao_.comando(update, {Variant(f.total), f.fecha, Variant(f.nombre)});

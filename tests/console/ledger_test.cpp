@@ -127,17 +127,47 @@ class Ledger : public testing::ConsoleHome {
 };
 
 TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
+  // Every other kind of movement of a day: a credit payment, tips in cash and by card, a delivery charge, a
+  // courtesy, money brought into the till and taken out of it, a cash payment to a supplier.
+  for (const char* sql : {
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Credito', 'Credito', 'CREDITO ANA', 1, 2000, #2024/03/07#, #13:40:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Valor recibido propinas', 'Efectivo', 'Propina', 1, 1000, #2024/03/07#, #13:50:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Valor recibido propinas', 'Tarjeta', 'Propina', 1, 500, #2024/03/07#, #13:55:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Valor recibido domicilio', 'Efectivo', 'Domicilio', 1, 3000, #2024/03/07#, #14:10:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Caja Recibido', 'Cortesia', 'Cortesia', 'Cortesia', 1, 700, #2024/03/07#, #14:20:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Traslado Efectivo', 'RECIBIR EFECTIVO', 'Efectivo', 'Base', 1, 5000, #2024/03/07#, #08:00:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Traslado Efectivo', 'ENTREGAR EFECTIVO', 'Efectivo', 'Consignacion', 1, -4000, #2024/03/07#, "
+           "#22:00:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Pago Proveedores', 'Harina', 'Efectivo', 'Factura 12', 1, 600, #2024/03/07#, #09:00:00#)",
+           // A transfer without a name: its summary row has no concept, and a second press still replaces it.
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) VALUES "
+           "('Traslado Efectivo', NULL, 'Efectivo', 'Sin nombre', 1, 100, #2024/03/07#, #21:00:00#)",
+       })
+    db().execute(sql);
+  direct.reset();
   open();
   rebuild(jet::date_serial(2024, 3, 7));
   EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Recaulculo terminado"});
   const std::vector<std::string> expected = {
       "Compras y Gastos|Harina||700|5|",
+      "Cortesia|Cortesia|1|700|2|0",
+      "Credito|CREDITO ANA|1|2000|2|0",
       "Descuento por Area|Cocina|1|1080|67|9720",
       "Descuento por Categoria|Platos|1|1080|68|9720",
       "Descuentos en Ventas Diario|Descuentos en Ventas|1|-500|2|-500",
       "Descuentos en Ventas|Cortesia|1|-500|2|-500",
       "Descuentos en Ventas|Descuentos en Ventas|1|-500|2|-500",
-      "Efectivo|Ingresos Efectivo|1|9200|200|",
+      "ENTREGAR EFECTIVO|Consignacion|1|-4000|49|0",
+      // Cash payments 9000 + 1000 + 3000, cash brought in 200 + 5000 + 100, cash paid to a supplier 600.
+      "Efectivo|Ingresos Efectivo|1|18900|200|",
       "Efectivo|Pago|1|9000|2|0",
       "Impuesto por Categoria Exento|Bebidas|1|0|68|3000",
       "Impuesto por Categoria IVA|Platos|1|800|68|10000",
@@ -146,8 +176,11 @@ TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
       "Impuestos por Area Exento|Bar|1|0|67|3000",
       "Impuestos por Area IVA|Cocina|1|800|67|10000",
       "Ocupacion|Comensales Hoy|4|0|2|0",
+      "RECIBIR EFECTIVO|Base|1|5000|49|0",
       "Tarjeta|Visa|1|4300|2|0",
       "Traslado|Salida|1|200|49|0",
+      "Valor recibido domicilio|Domicilio|1|3000|2|0",
+      "Valor recibido propinas|Propina|2|1500|2|0",
       "Venta Diaria|Total Ventas|3|13800|1|13800",
       "Ventas Hora|12||10800|200|",
       "Ventas Mesa|M1||10800|201|",
@@ -157,6 +190,7 @@ TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
       "Ventas por Categoria|Platos|1|10800|203|",
       "Ventas|Agua|2|3000|1|3000",
       "Ventas|Pizza|1|10800|1|10800",
+      "|Sin nombre|1|100|49|0",
   };
   EXPECT_EQ(summary("2024/03/07"), expected);
   // A second press changes nothing; the past day was not touched.
@@ -201,6 +235,51 @@ TEST_F(Ledger, YearRebuildRunsADayAStepAndACancelShowsNoSuccess) {
             std::vector<std::string>{"32400"});
 }
 
+// The year rebuild reads the names of payments and transfers once for all its days: what it leaves must be what
+// rebuilding each day on its own leaves, stale rows of names used on other days of the ledger included.
+TEST_F(Ledger, YearRebuildEqualsEachDayRebuiltAlone) {
+  for (const char* sql : {
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) "
+           "VALUES ('Caja Recibido', 'Bono', 'Bono', 'Regalo', 1, 5000, #2024/02/01#, #11:00:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, Especie, detalle, Cantidad, Valor, Fecha, Hora) "
+           "VALUES ('Traslado Efectivo', 'Consignacion', 'Efectivo', 'Banco', 1, 800, #2024/01/15#, #18:00:00#)",
+           "INSERT INTO CONGEN (Concepto, NombreProducto, CodigoAB, Cantidad, Valor, Fecha, Hora, Impx, BImp, ImpVr) "
+           "VALUES ('Ventas', 'Agua', 'A1', 1, 1500, #2024/02/01#, #10:00:00#, 'Exento', '1500', 0)",
+           // Stale rows of those names on days whose ledger no longer has them.
+           "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) VALUES ('Bono', 'Regalo', 100, "
+           "#2024/03/06#, 2)",
+           "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) VALUES ('Consignacion', 'Banco', 100, "
+           "#2024/02/20#, 49)",
+       })
+    db().execute(sql);
+  direct.reset();
+  engine::Database::copy_file(db_path, file("alone.mdb"), false);
+  const std::string all_rows =
+      "SELECT Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, SubTotal, Codigo, Tercero FROM "
+      "RVENT";
+  auto sorted_rows = [&] {
+    auto out = rows(all_rows);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+
+  open();
+  w->set_date("dttpFechaRecalculoRvent", jet::date_serial(2024, 3, 7));
+  w->click("cmdRventYY");  // 1 January to 7 March
+  ASSERT_EQ(ui.lines().back(), "[Mantora] Recaulculo terminado");
+  const std::vector<std::string> year = sorted_rows();
+
+  w.reset();
+  db_path = file("alone.mdb");
+  write_acceso(db_path);
+  direct.reset();
+  open();
+  for (double day = jet::date_serial(2024, 1, 1); day <= jet::date_serial(2024, 3, 7); ++day) rebuild(day);
+  EXPECT_EQ(sorted_rows(), year);
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE Concepto IN ('Bono', 'Consignacion')"),
+            std::vector<std::string>{"2"});
+}
+
 TEST_F(Ledger, MonthRebuildRefusesABadYearAndRebuildsDayByDay) {
   open();
   const char* bad_years[] = {"", "24", "1899", "2024 OR 1=1", "20x4", "99999"};
@@ -215,11 +294,15 @@ TEST_F(Ledger, MonthRebuildRefusesABadYearAndRebuildsDayByDay) {
   }
   ui.clear();
   w->mutable_state("txtAnio").text = "2024";
-  w->click("cmdCorregirImpuestosRvent");  // March 2024
+  w->click("cmdCorregirImpuestosRvent");  // March 2024, up to today (7 March)
   EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Proceso finalizado"});
   EXPECT_EQ(w->state("cmdCorregirImpuestosRvent").caption, "Recalculo Rvent Mes");
   EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE NombreProducto = 'Ingresos Efectivo'"),
-            std::vector<std::string>{"31"});
+            std::vector<std::string>{"7"});
+  // A month after today dates nothing on days not summed yet.
+  w->select_item("cboMes", 3);
+  w->click("cmdCorregirImpuestosRvent");
+  EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE Fecha > #2024/03/07#"), std::vector<std::string>{"0"});
   EXPECT_EQ(summary("2024/03/06"), (std::vector<std::string>{
                                        "Efectivo|Ingresos Efectivo|1|0|200|",
                                        "Impuesto por Categoria IVA|Platos|1|2400|68|30000",

@@ -11,6 +11,7 @@
 // already shown) or that was cancelled closes without its success message.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,11 +56,12 @@ void cmdRventYY(Inicio& w) {
   const int days = today < start ? 0 : static_cast<int>(today - start) + 1;
   const int segundos = clock_second(w);
   auto& congen = w.group<ledger::Dao_ConGen>();
+  const ledger::Dao_ConGen::NombresResumen nombres = congen.nombresResumen();
   const bool completed = w.run_steps(
       "cmdRventYY", "Recalculando", days, [&](int i) { return jet::date_text(start + i); },
       [&](int i) {
         std::string fecha = ledger::texto_fecha(start + i);
-        congen.recalculoRvent(fecha, trabajo, segundos);
+        congen.recalculoRvent(fecha, trabajo, segundos, nombres);
       });
   if (completed && w.dao().failures_reported() == failures) w.ui().message(kRebuilt, "", Icon::Information);
 }
@@ -75,9 +77,11 @@ std::optional<int> typed_year(const std::string& text) {
   return year;
 }
 
-// "Recalculo Rvent Mes": rebuilds every day of the month chosen in cboMes of the year typed in txtAnio, one day a
-// step, each as the day rebuild does it, so that only the rows the rebuild writes are replaced. A month not chosen
-// or a year that is not 1900..9999 is refused before anything runs.
+// "Recalculo Rvent Mes": rebuilds every day of the month chosen in cboMes of the year typed in txtAnio, up to today
+// as the year rebuild does, one day a step, each as the day rebuild does it, so that only the rows the rebuild
+// writes are replaced. Days after today are left alone: a rebuild would date summary rows (the day's cash row) on
+// days the point-of-sale program has not summed yet. A month not chosen or a year that is not 1900..9999 is
+// refused before anything runs.
 void cmdCorregirImpuestosRvent(Inicio& w) {
   const int mes = w.state("cboMes").selected + 1;
   const std::optional<int> anio = typed_year(w.state("txtAnio").text);
@@ -89,14 +93,16 @@ void cmdCorregirImpuestosRvent(Inicio& w) {
   const int failures = w.dao().failures_reported();
   const std::string trabajo = w.group<cleanup::DAO_Comandas>().fechaTrabajo();
   const double start = jet::date_serial(*anio, mes, 1);
-  const int days = static_cast<int>(jet::date_serial_rolling(*anio, mes + 1, 1) - start);
+  const double end = std::min(jet::date_serial_rolling(*anio, mes + 1, 1), std::floor(w.today()) + 1);
+  const int days = end > start ? static_cast<int>(end - start) : 0;
   const int segundos = clock_second(w);
   auto& congen = w.group<ledger::Dao_ConGen>();
+  const ledger::Dao_ConGen::NombresResumen nombres = congen.nombresResumen();
   const bool completed = w.run_steps(
       "cmdCorregirImpuestosRvent", "Procesando...", days, [&](int i) { return jet::date_text(start + i); },
       [&](int i) {
         std::string fecha = ledger::texto_fecha(start + i);
-        congen.recalculoRvent(fecha, trabajo, segundos);
+        congen.recalculoRvent(fecha, trabajo, segundos, nombres);
       });
   if (completed && w.dao().failures_reported() == failures) w.ui().message("Proceso finalizado", "", Icon::Information);
 }
