@@ -61,16 +61,6 @@ TEST_F(Run, StartupFailureExitsNonZero) {
             (std::vector<std::string>{kPrompt + "****", "[Mantora] No se encontró el archivo acceso en " + home()}));
 }
 
-TEST_F(Run, ControlWithoutItsOperationIsNotAvailable) {
-  const ControlDef* missing = nullptr;
-  for (const ControlDef& d : control_table())
-    if (d.kind == ControlKind::Button && !d.inert && !Inicio::handlers().count(d.name)) missing = &d;
-  if (!missing) GTEST_SKIP() << "every button has its operation";
-  EXPECT_EQ(run({missing->name, "BtnCerrar", "--password", "0514"}), 1);
-  EXPECT_EQ(out_lines(),
-            (std::vector<std::string>{kPrompt + "****", "[Mantora] " + missing->name + " is not available yet"}));
-}
-
 TEST_F(Run, InertControlsPressWithoutEffect) {
   EXPECT_EQ(run({"cmdActualizarServidor", "chkServidorUnoUno", "--password", "0514", "--show", "chkServidorUnoUno"}),
             0);

@@ -203,10 +203,6 @@ int run_command(const std::vector<std::string>& args, std::ostream& out, std::os
 
   for (const std::string& name : o.controls) {
     if (window.closed()) break;  // closing the window ends the program
-    if (!window.state(name).enabled) {
-      ui.print("", name + " is not available yet");
-      return 1;
-    }
     window.click(name);
   }
 

@@ -18,8 +18,7 @@
 // at that moment for the run (the access password still follows the real
 // time). Long operations report their steps on the error stream.
 // Exit status: 0 when every control was pressed; 1 when the password is
-// refused, start-up fails or a control is not available (its line says
-// so); 2 for a bad argument.
+// refused or start-up fails; 2 for a bad argument.
 //
 // `controls` prints the control table, one line per control with the
 // tab-separated fields name, kind, page, frame, caption, tooltip, label,
