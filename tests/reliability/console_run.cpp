@@ -1,0 +1,137 @@
+// console_run.cpp — a press of one operation of the table on its own copy of
+// the demo.
+#include "reliability/console_run.h"
+
+#include <fstream>
+
+#include "console/controls.h"
+#include "console/inicio.h"
+#include "jet/dates.h"
+
+namespace mantora::reliability {
+
+namespace {
+
+posdb::FixtureOptions demo_options(Demo demo, uint64_t seed) {
+  posdb::FixtureOptions o;
+  o.shape = demo == Demo::Old ? posdb::Shape::Old : posdb::Shape::Current;
+  o.accdb = true;
+  o.demo_days = kDemoDays;
+  o.seed = seed;
+  o.invoices_per_day = kInvoicesPerDay;
+  o.today = jet::date_serial(kDemoYear, kDemoMonth, kDemoDay);
+  return o;
+}
+
+// The local time the access password "0514" is right at.
+std::tm password_time() {
+  std::tm t{};
+  t.tm_year = 124;
+  t.tm_mon = 0;
+  t.tm_mday = 20;
+  t.tm_hour = 14;
+  t.tm_min = 5;
+  return t;
+}
+
+// Sets the controls as `mantora run --set` does.
+void apply_sets(console::Inicio& w, const OperationCase& c) {
+  for (const auto& [name, text] : c.sets) {
+    switch (console::find_control(name)->kind) {
+      case console::ControlKind::CheckBox: w.set_value_silently(name, text == "1" ? 1 : 0); break;
+      case console::ControlKind::DatePicker: w.set_date(name, *jet::parse_date(text)); break;
+      case console::ControlKind::List: {
+        const std::vector<std::string>& items = w.state(name).items;
+        for (size_t i = 0; i < items.size(); ++i)
+          if (items[i] == text) w.select_item(name, static_cast<int>(i));
+        break;
+      }
+      default: w.set_text(name, text); break;
+    }
+  }
+}
+
+}  // namespace
+
+bool is_success(const OperationCase& c, const std::string& text) {
+  for (const std::string& s : c.success)
+    if (text.rfind(s, 0) == 0) return true;
+  return false;
+}
+
+Workspace::Workspace(const OperationCase& c) : case_(c), saved_cwd_(std::filesystem::current_path()) {
+  fixture_ = std::make_unique<posdb::Fixture>(demo_options(c.demo, 1));
+  fixture_->close();
+  database_ = fixture_->path();
+  home_ = fixture_->folder();
+  std::ofstream(home_ + "/acceso") << database_ << "\n";
+  if (c.import_source) source_ = std::make_unique<posdb::Fixture>(demo_options(Demo::Current, 2));
+}
+
+Workspace::~Workspace() { std::filesystem::current_path(saved_cwd_); }
+
+StepRows Workspace::steps() const {
+  switch (case_.shape) {
+    case StepShape::ByColumn: return read_steps(database_, case_.steps);
+    case StepShape::TablePerStep: return read_steps(database_, {{"*", ""}});
+    default: return read_steps(database_, {});
+  }
+}
+
+Outcome Workspace::press(const std::function<void()>& armed, const std::function<void()>& disarmed) {
+  ui::ScriptedUi ui;
+  ui.inputs.push_back("0514");
+  for (const std::string& input : case_.inputs) ui.inputs.push_back(input);
+  for (bool answer : case_.answers) ui.answers.push_back(answer);
+  if (source_) ui.files.push_back(source_->path());
+  console::StartupOptions options{home_, password_time, {}};
+  options.now = *jet::parse_date(kNow);
+  Outcome out;
+  {
+    console::Inicio w(ui, options);
+    out.started = w.start() == console::StartResult::Started;
+    if (out.started) {
+      w.activate();
+      apply_sets(w, case_);
+      if (armed) armed();
+      w.click(case_.control);
+      if (disarmed) disarmed();
+    }
+  }
+  std::filesystem::current_path(saved_cwd_);
+  out.shown = ui.shown();
+  for (const std::string& l : ui.lines()) out.lines += l + "\n";
+  for (const auto& s : out.shown) {
+    if (s.kind != "message") continue;
+    if (is_success(case_, s.text)) out.success_shown = true;
+    if (s.icon == ui::Icon::Error || s.icon == ui::Icon::Warning) out.failure_shown = true;
+  }
+  return out;
+}
+
+Outcome Workspace::start_only() {
+  ui::ScriptedUi ui;
+  ui.inputs.push_back("0514");
+  console::StartupOptions options{home_, password_time, {}};
+  options.now = *jet::parse_date(kNow);
+  Outcome out;
+  {
+    console::Inicio w(ui, options);
+    out.started = w.start() == console::StartResult::Started;
+    if (out.started) w.activate();
+  }
+  std::filesystem::current_path(saved_cwd_);
+  for (const std::string& l : ui.lines()) out.lines += l + "\n";
+  return out;
+}
+
+std::vector<std::string> Workspace::run_arguments() const {
+  std::vector<std::string> args = {"run", case_.control, "--home", home_, "--now", kNow};
+  for (const auto& [name, value] : case_.sets) args.insert(args.end(), {"--set", name + "=" + value});
+  for (bool answer : case_.answers) args.insert(args.end(), {"--answer", answer ? "yes" : "no"});
+  for (const std::string& input : case_.inputs) args.insert(args.end(), {"--input", input});
+  if (source_) args.insert(args.end(), {"--file", source_->path()});
+  return args;
+}
+
+}  // namespace mantora::reliability

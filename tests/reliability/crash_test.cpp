@@ -1,0 +1,131 @@
+// Kills: every operation of the table is run through `mantora run` in a
+// child process and killed (SIGKILL) after a random delay within the time a
+// clean run takes (seeded: MANTORA_CRASH_SEEDS seeds per operation, 2 in CI).
+// After each kill: the file passes the integrity check and has every table,
+// each step is fully as before or fully as after, every database file left
+// beside it (the backups) passes the integrity check, and pressing again
+// completes as a clean run does.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/database.h"
+#include "reliability/console_run.h"
+#include "reliability/sweep.h"
+
+namespace mantora::reliability {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The access password of this minute: minutes then hours.
+std::string access_password() {
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[8];
+  std::strftime(text, sizeof text, "%M%H", &local);
+  return text;
+}
+
+// Starts `mantora run` on the workspace, its output thrown away.
+pid_t start_console(const Workspace& w) {
+  std::vector<std::string> args = w.run_arguments();
+  args.insert(args.end(), {"--password", access_password()});
+  std::vector<char*> argv = {const_cast<char*>(MANTORA_BINARY)};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    freopen("/dev/null", "w", stdout);
+    freopen("/dev/null", "w", stderr);
+    execv(MANTORA_BINARY, argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+// The database files in the home folder other than the database itself.
+std::vector<std::string> other_databases(const Workspace& w) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(w.home())) {
+    const std::string path = e.path().string();
+    const std::string ext = e.path().extension().string();
+    if (path != w.database() && (ext == ".accdb" || ext == ".mdb")) out.push_back(path);
+  }
+  return out;
+}
+
+class Kills : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(Kills, FileSoundAndRunAgainCompletes) {
+  const OperationCase& c = operation_cases()[GetParam()];
+  Workspace clean(c);
+  ASSERT_TRUE(clean.start_only().started);
+  const StepRows before = clean.steps();
+  const std::vector<std::string> tables_before =
+      table_names(clean.database(), engine::password_for_name(clean.database()));
+  const auto start = Clock::now();
+  const pid_t whole = start_console(clean);
+  int status = 0;
+  waitpid(whole, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a clean run through mantora run failed";
+  const auto clean_time = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+  const StepRows after = clean.steps();
+
+  const int seeds = sweep_size("MANTORA_CRASH_SEEDS", 2);
+  int survived = 0;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    std::mt19937 random(static_cast<unsigned>(seed * 7919 + GetParam()));
+    const auto delay = std::chrono::microseconds(
+        std::uniform_int_distribution<int64_t>(0, clean_time.count() + clean_time.count() / 10)(random));
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", killed after " + std::to_string(delay.count()) + " us of " +
+                 std::to_string(clean_time.count()));
+    Workspace w(c);
+    ASSERT_TRUE(w.start_only().started);
+    const pid_t pid = start_console(w);
+    std::this_thread::sleep_for(delay);
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+
+    const std::string password = engine::password_for_name(w.database());
+    ASSERT_EQ(integrity(w.database(), password), "ok");
+    const std::vector<std::string> tables = table_names(w.database(), password);
+    for (const std::string& t : tables_before)
+      EXPECT_TRUE(std::binary_search(tables.begin(), tables.end(), t)) << t << " missing";
+    if (c.shape != StepShape::Unchecked) {
+      const std::vector<std::string> mixed = mixed_steps(w.steps(), before, after);
+      EXPECT_TRUE(mixed.empty()) << mixed.front();
+    }
+    for (const std::string& copy : other_databases(w))
+      EXPECT_EQ(integrity(copy, engine::password_for_name(copy)), "ok") << copy;
+    const Outcome again = w.press();
+    if (!c.success.empty()) {
+      EXPECT_TRUE(again.success_shown) << again.lines;
+    }
+    if (c.shape != StepShape::Unchecked) {
+      EXPECT_TRUE(w.steps() == after) << again.lines;
+    }
+    if (!::testing::Test::HasFailure()) ++survived;
+  }
+  std::printf("[kills] %s: %d of %d kills survived (clean run %.3f s)\n", c.control.c_str(), survived, seeds,
+              clean_time.count() / 1e6);
+}
+
+std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].control; }
+
+INSTANTIATE_TEST_SUITE_P(Operations, Kills, ::testing::Range<size_t>(0, operation_cases().size()), case_name);
+
+}  // namespace
+}  // namespace mantora::reliability
