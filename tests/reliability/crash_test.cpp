@@ -123,6 +123,35 @@ TEST_P(Kills, FileSoundAndRunAgainCompletes) {
               clean_time.count() / 1e6);
 }
 
+// A verified copy (the backups before pruning and clearing, the import's)
+// killed while it is written leaves nothing under the backup's name: the
+// name is given only to a finished, verified copy.
+TEST(KilledCopy, NeverLeftUnderTheBackupName) {
+  posdb::Fixture f({.accdb = true, .demo_days = kDemoDays, .invoices_per_day = kInvoicesPerDay});
+  f.close();
+  const std::string password = engine::password_for_name(f.path());
+  // Killed when a file of the copy shows up, and some time into writing it.
+  for (int delay_us : {0, 1000, 3000, 6000, 10000}) {
+    SCOPED_TRACE("killed " + std::to_string(delay_us) + " us after the copy's file appeared");
+    const std::string target = f.file("Copia de seguridad " + std::to_string(delay_us) + ".accdb");
+    const pid_t pid = fork();
+    if (pid == 0) {
+      engine::Database::open(f.path(), password)->snapshot(target);
+      _exit(0);
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (!fs::exists(target) && !fs::exists(target + ".copiando") && Clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (fs::exists(target)) {
+      EXPECT_NO_THROW(engine::Database::open(f.path(), password)->verify_snapshot(target));
+    }
+  }
+}
+
 std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].control; }
 
 INSTANTIATE_TEST_SUITE_P(Operations, Kills, ::testing::Range<size_t>(0, operation_cases().size()), case_name);
