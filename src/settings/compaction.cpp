@@ -2,7 +2,7 @@
 // place, the uncompacted file kept as the hour's backup beside it.
 //
 // The path of the database never goes missing: the compacted copy is
-// written as "copia" + extension and verified, the live file gets a second
+// written as "copia" + extension (or the next free name) and verified, the live file gets a second
 // name (the backup) by a hard link, and the copy is renamed over the live
 // path in one step. A failure at any point leaves the live file where it
 // was, removes only what this run wrote, and is reported; the connection
@@ -51,11 +51,9 @@ void keep_as_backup(const std::string& ruta, const std::string& backup) {
 void compact_in_place(const DatabaseLocation& bd, const std::string& stamp) {
   const std::string ext = database_extension(bd.archivo);
   const std::string password = engine::password_for_name(bd.archivo);
-  const std::string copia = bd.carpeta + "copia" + ext;
-  if (fs::exists(copia))
-    throw Refused("ya existe el archivo " + copia +
-                  " (de una compactación interrumpida o del técnico); no se borró: muévalo o cámbiele el nombre y "
-                  "vuelva a compactar");
+  // A "copia" already there (an interrupted compaction's, or the
+  // technician's) is left alone: this run writes the next free name.
+  const std::string copia = free_backup_path(bd.carpeta, "copia", ext);
   if (held_by_another_program(bd.ruta))
     throw Refused(
         "la base de datos está abierta en otro programa (el punto de venta o el sincronizador): "
