@@ -61,9 +61,7 @@ int shim_sync(sqlite3_file* f, int flags) {
 int shim_file_size(sqlite3_file* f, sqlite3_int64* size) { return real_of(f)->pMethods->xFileSize(real_of(f), size); }
 int shim_lock(sqlite3_file* f, int level) { return real_of(f)->pMethods->xLock(real_of(f), level); }
 int shim_unlock(sqlite3_file* f, int level) { return real_of(f)->pMethods->xUnlock(real_of(f), level); }
-int shim_check_reserved(sqlite3_file* f, int* out) {
-  return real_of(f)->pMethods->xCheckReservedLock(real_of(f), out);
-}
+int shim_check_reserved(sqlite3_file* f, int* out) { return real_of(f)->pMethods->xCheckReservedLock(real_of(f), out); }
 int shim_file_control(sqlite3_file* f, int op, void* arg) {
   return real_of(f)->pMethods->xFileControl(real_of(f), op, arg);
 }
@@ -76,7 +74,9 @@ int shim_shm_lock(sqlite3_file* f, int offset, int n, int flags) {
   return real_of(f)->pMethods->xShmLock(real_of(f), offset, n, flags);
 }
 void shim_shm_barrier(sqlite3_file* f) { real_of(f)->pMethods->xShmBarrier(real_of(f)); }
-int shim_shm_unmap(sqlite3_file* f, int delete_flag) { return real_of(f)->pMethods->xShmUnmap(real_of(f), delete_flag); }
+int shim_shm_unmap(sqlite3_file* f, int delete_flag) {
+  return real_of(f)->pMethods->xShmUnmap(real_of(f), delete_flag);
+}
 int shim_fetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
   return real_of(f)->pMethods->xFetch(real_of(f), offset, amount, out);
 }
@@ -87,9 +87,24 @@ int shim_unfetch(sqlite3_file* f, sqlite3_int64 offset, void* page) {
 // The operating system's files are of version 3 (shared memory and memory
 // maps); the shim forwards every method.
 const sqlite3_io_methods kMethods = {
-    3,           shim_close,         shim_read,     shim_write,         shim_truncate,    shim_sync,
-    shim_file_size, shim_lock,       shim_unlock,   shim_check_reserved, shim_file_control, shim_sector_size,
-    shim_device, shim_shm_map,       shim_shm_lock, shim_shm_barrier,   shim_shm_unmap,   shim_fetch,
+    3,
+    shim_close,
+    shim_read,
+    shim_write,
+    shim_truncate,
+    shim_sync,
+    shim_file_size,
+    shim_lock,
+    shim_unlock,
+    shim_check_reserved,
+    shim_file_control,
+    shim_sector_size,
+    shim_device,
+    shim_shm_map,
+    shim_shm_lock,
+    shim_shm_barrier,
+    shim_shm_unmap,
+    shim_fetch,
     shim_unfetch,
 };
 

@@ -27,9 +27,9 @@ enum class Demo { Current, Old };
 struct OperationCase {
   std::string control = {};
   std::vector<std::pair<std::string, std::string>> sets = {};  // as --set NAME=VALUE
-  std::vector<bool> answers = {};                         // questions, in order
-  std::vector<std::string> inputs = {};                   // input boxes, in order
-  bool import_source = false;  // the file dialog is answered with the import source
+  std::vector<bool> answers = {};                              // questions, in order
+  std::vector<std::string> inputs = {};                        // input boxes, in order
+  bool import_source = false;                                  // the file dialog is answered with the import source
   /// Texts of messages shown only when the whole operation was done.
   std::vector<std::string> success = {};
   StepShape shape = StepShape::OneStep;

@@ -58,7 +58,8 @@ TEST_P(StorageFaults, ReportedAndFileSound) {
   Workspace clean(c);
   ASSERT_TRUE(clean.start_only().started);
   const StepRows before = clean.steps();
-  const std::vector<std::string> tables_before = table_names(clean.database(), engine::password_for_name(clean.database()));
+  const std::vector<std::string> tables_before =
+      table_names(clean.database(), engine::password_for_name(clean.database()));
   FaultCounts total;
   const Outcome clean_run = clean.press([] { FaultVfs::arm({}); }, [&] { total = FaultVfs::counts(); });
   ASSERT_TRUE(clean_run.started);
