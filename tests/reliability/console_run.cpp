@@ -5,17 +5,16 @@
 #include <fstream>
 
 #include "console/controls.h"
-#include "console/inicio.h"
 #include "jet/dates.h"
 
 namespace mantora::reliability {
 
 namespace {
 
-posdb::FixtureOptions demo_options(Demo demo, uint64_t seed) {
+posdb::FixtureOptions demo_options(Demo demo, bool encrypted, uint64_t seed) {
   posdb::FixtureOptions o;
   o.shape = demo == Demo::Old ? posdb::Shape::Old : posdb::Shape::Current;
-  o.accdb = true;
+  o.accdb = encrypted;
   o.demo_days = kDemoDays;
   o.seed = seed;
   o.invoices_per_day = kInvoicesPerDay;
@@ -53,6 +52,12 @@ void apply_sets(console::Inicio& w, const OperationCase& c) {
 
 }  // namespace
 
+console::StartupOptions startup_options(const std::string& home) {
+  console::StartupOptions options{home, password_time, {}};
+  options.now = *jet::parse_date(kNow);
+  return options;
+}
+
 bool is_success(const OperationCase& c, const std::string& text) {
   for (const std::string& s : c.success)
     if (text.rfind(s, 0) == 0) return true;
@@ -60,12 +65,12 @@ bool is_success(const OperationCase& c, const std::string& text) {
 }
 
 Workspace::Workspace(const OperationCase& c) : case_(c), saved_cwd_(std::filesystem::current_path()) {
-  fixture_ = std::make_unique<posdb::Fixture>(demo_options(c.demo, 1));
+  fixture_ = std::make_unique<posdb::Fixture>(demo_options(c.demo, c.encrypted, 1));
   fixture_->close();
   database_ = fixture_->path();
   home_ = fixture_->folder();
   std::ofstream(home_ + "/acceso") << database_ << "\n";
-  if (c.import_source) source_ = std::make_unique<posdb::Fixture>(demo_options(Demo::Current, 2));
+  if (c.import_source) source_ = std::make_unique<posdb::Fixture>(demo_options(Demo::Current, c.encrypted, 2));
 }
 
 Workspace::~Workspace() { std::filesystem::current_path(saved_cwd_); }
@@ -84,11 +89,9 @@ Outcome Workspace::press(const std::function<void()>& armed, const std::function
   for (const std::string& input : case_.inputs) ui.inputs.push_back(input);
   for (bool answer : case_.answers) ui.answers.push_back(answer);
   if (source_) ui.files.push_back(source_->path());
-  console::StartupOptions options{home_, password_time, {}};
-  options.now = *jet::parse_date(kNow);
   Outcome out;
   {
-    console::Inicio w(ui, options);
+    console::Inicio w(ui, startup_options(home_));
     out.started = w.start() == console::StartResult::Started;
     if (out.started) {
       w.activate();
@@ -112,11 +115,9 @@ Outcome Workspace::press(const std::function<void()>& armed, const std::function
 Outcome Workspace::start_only() {
   ui::ScriptedUi ui;
   ui.inputs.push_back("0514");
-  console::StartupOptions options{home_, password_time, {}};
-  options.now = *jet::parse_date(kNow);
   Outcome out;
   {
-    console::Inicio w(ui, options);
+    console::Inicio w(ui, startup_options(home_));
     out.started = w.start() == console::StartResult::Started;
     if (out.started) w.activate();
   }

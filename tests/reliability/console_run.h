@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/inicio.h"
 #include "reliability/operation_cases.h"
 #include "support/fixture.h"
 #include "ui/scripted_ui.h"
@@ -25,6 +26,10 @@ struct Outcome {
   bool failure_shown = false;
   std::string lines;  // every dialog, one line each, for failure reports
 };
+
+/// The console's start-up on `home` at the fixed moment, with the access
+/// password "0514" right.
+console::StartupOptions startup_options(const std::string& home);
 
 /// Whether a message text is one of the case's success texts (a success
 /// text may be followed by more, as a backup's name).

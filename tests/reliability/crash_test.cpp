@@ -56,15 +56,44 @@ pid_t start_console(const Workspace& w) {
   return pid;
 }
 
-// The database files in the home folder other than the database itself.
-std::vector<std::string> other_databases(const Workspace& w) {
+// The backups in the home folder: its database files other than the
+// database itself and the compaction's working copy ("copia", "copia_2"),
+// which a kill may leave half-written and a later compaction leaves alone.
+std::vector<std::string> backups(const Workspace& w) {
   std::vector<std::string> out;
   for (const auto& e : fs::directory_iterator(w.home())) {
     const std::string path = e.path().string();
     const std::string ext = e.path().extension().string();
-    if (path != w.database() && (ext == ".accdb" || ext == ".mdb")) out.push_back(path);
+    if (path != w.database() && (ext == ".accdb" || ext == ".mdb") && e.path().stem().string().rfind("copia", 0) != 0)
+      out.push_back(path);
   }
   return out;
+}
+
+// What is wrong with the workspace after a kill: the file's integrity, a
+// missing table, a step half-done, a backup that is not sound, or a second
+// press that does not complete as a clean run does.
+std::vector<std::string> problems_after_kill(const OperationCase& c, Workspace& w,
+                                             const std::vector<std::string>& tables_before, const StepRows& before,
+                                             const StepRows& after) {
+  std::vector<std::string> problems;
+  const std::string password = engine::password_for_name(w.database());
+  const std::string sound = integrity(w.database(), password);
+  if (sound != "ok") return {"integrity: " + sound};
+  const std::vector<std::string> tables = table_names(w.database(), password);
+  for (const std::string& t : tables_before)
+    if (!std::binary_search(tables.begin(), tables.end(), t)) problems.push_back("table missing: " + t);
+  if (c.shape != StepShape::Unchecked)
+    for (const std::string& step : mixed_steps(w.steps(), before, after)) problems.push_back("step half-done: " + step);
+  for (const std::string& copy : backups(w)) {
+    const std::string copy_sound = integrity(copy, engine::password_for_name(copy));
+    if (copy_sound != "ok") problems.push_back("backup " + copy + ": " + copy_sound);
+  }
+  const Outcome again = w.press();
+  if (!c.success.empty() && !again.success_shown) problems.push_back("pressed again, no success:\n" + again.lines);
+  if (c.shape != StepShape::Unchecked && !(w.steps() == after))
+    problems.push_back("pressed again, not as a clean run:\n" + again.lines);
+  return problems;
 }
 
 class Kills : public ::testing::TestWithParam<size_t> {};
@@ -98,26 +127,9 @@ TEST_P(Kills, FileSoundAndRunAgainCompletes) {
     std::this_thread::sleep_for(delay);
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
-
-    const std::string password = engine::password_for_name(w.database());
-    ASSERT_EQ(integrity(w.database(), password), "ok");
-    const std::vector<std::string> tables = table_names(w.database(), password);
-    for (const std::string& t : tables_before)
-      EXPECT_TRUE(std::binary_search(tables.begin(), tables.end(), t)) << t << " missing";
-    if (c.shape != StepShape::Unchecked) {
-      const std::vector<std::string> mixed = mixed_steps(w.steps(), before, after);
-      EXPECT_TRUE(mixed.empty()) << mixed.front();
-    }
-    for (const std::string& copy : other_databases(w))
-      EXPECT_EQ(integrity(copy, engine::password_for_name(copy)), "ok") << copy;
-    const Outcome again = w.press();
-    if (!c.success.empty()) {
-      EXPECT_TRUE(again.success_shown) << again.lines;
-    }
-    if (c.shape != StepShape::Unchecked) {
-      EXPECT_TRUE(w.steps() == after) << again.lines;
-    }
-    if (!::testing::Test::HasFailure()) ++survived;
+    const std::vector<std::string> problems = problems_after_kill(c, w, tables_before, before, after);
+    EXPECT_EQ(problems, std::vector<std::string>{});
+    survived += problems.empty();
   }
   std::printf("[kills] %s: %d of %d kills survived (clean run %.3f s)\n", c.control.c_str(), survived, seeds,
               clean_time.count() / 1e6);

@@ -111,6 +111,47 @@ std::string integrity(const std::string& path, const std::string& password) {
   return result;
 }
 
+std::map<std::string, uint64_t> table_digests(const std::string& path, const std::string& password) {
+  sqlite3* raw = nullptr;
+  std::map<std::string, uint64_t> out;
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+  if (rc != SQLITE_OK) return out;
+  if (!password.empty()) sqlite3_key_v2(raw, "main", password.data(), static_cast<int>(password.size()));
+  engine::register_jet_functions(raw);
+  std::vector<std::string> tables;
+  sqlite3_stmt* list = nullptr;
+  sqlite3_prepare_v2(raw, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", -1, &list,
+                     nullptr);
+  while (list && sqlite3_step(list) == SQLITE_ROW)
+    tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+  sqlite3_finalize(list);
+  for (const std::string& t : tables) {
+    // FNV-1a over every value's type and bytes, row by row in rowid order.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t n) {
+      for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    };
+    sqlite3_stmt* rows = nullptr;
+    std::string quoted = "\"";
+    for (char c : t) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    quoted += "\"";
+    sqlite3_prepare_v2(raw, ("SELECT * FROM " + quoted).c_str(), -1, &rows, nullptr);
+    while (rows && sqlite3_step(rows) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(rows); ++i) {
+        const int type = sqlite3_column_type(rows, i);
+        mix(&type, sizeof type);
+        const void* bytes = sqlite3_column_blob(rows, i);
+        mix(bytes, static_cast<size_t>(sqlite3_column_bytes(rows, i)));
+      }
+      mix("\n", 1);
+    }
+    sqlite3_finalize(rows);
+    out[engine::name_key(t)] = h;
+  }
+  return out;
+}
+
 std::vector<std::string> table_names(const std::string& path, const std::string& password) {
   auto db = engine::Database::open(path, password);
   std::vector<std::string> names;

@@ -5,6 +5,7 @@
 // operation and after a clean run of it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ std::vector<std::string> mixed_steps(const StepRows& now, const StepRows& before
 
 /// "ok", or what SQLite's `PRAGMA integrity_check` (or the open) says is wrong.
 std::string integrity(const std::string& path, const std::string& password);
+
+/// A digest of every table's rows (table upper-cased -> digest), read
+/// through SQLite directly: quick enough to take after every press.
+std::map<std::string, uint64_t> table_digests(const std::string& path, const std::string& password);
 
 /// The tables of a file, upper-cased, sorted.
 std::vector<std::string> table_names(const std::string& path, const std::string& password);

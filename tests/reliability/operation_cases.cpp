@@ -31,7 +31,7 @@ const std::vector<OperationCase>& operation_cases() {
        .steps = {{"RVENT", "Fecha"}}},
       {.control = "cmdEliminarTresMeses",
        .answers = {true},
-       .inputs = {"2024/01/14"},
+       .inputs = {"2024/01/16"},
        .success = {"Proceso completo de eliminacion"}},
       {.control = "cmdEliminarDuplicados", .success = {"Proceso completo"}},
       // Inventory: the movement rebuild, a day a step.
@@ -40,7 +40,9 @@ const std::vector<OperationCase>& operation_cases() {
        .shape = StepShape::ByColumn,
        .steps = {{"MOVINV", "Fecha"}}},
       // Files: compaction in place.
-      {.control = "cmdCompactarBd", .success = {"La compactación de la Base de Datos ha finalizado con exito"}},
+      {.control = "cmdCompactarBd",
+       .success = {"La compactación de la Base de Datos ha finalizado con exito"},
+       .encrypted = true},
       // Schema: the import of another database (a table a step), the upgrade of an older file.
       {.control = "CommandBDOrigen",
        .answers = {true},
@@ -59,7 +61,7 @@ const std::vector<OperationCase>& operation_cases() {
       clear_button("BtnClearProductos"),
       clear_button("BtnClearMovInv"),
       clear_button("CommandEliminarPw"),
-      clear_button("BtnClearhistorico"),
+      {.control = "BtnClearhistorico", .answers = {true}, .success = {kCleared}, .encrypted = true},
       clear_button("Command15", "Lista de recetas Limpia"),
       clear_button("BtnClearBd", kCleared, StepShape::TablePerStep),
       {.control = "Command26", .sets = {{"txtIdRegistroComanCyG", "1"}}},

@@ -35,6 +35,9 @@ struct OperationCase {
   StepShape shape = StepShape::OneStep;
   std::vector<StepColumn> steps = {};  // for ByColumn
   Demo demo = Demo::Current;
+  /// An encrypted .accdb (the shop's files) instead of a plain .mdb; the
+  /// key derivation makes every open slower, so a few rows only.
+  bool encrypted = false;
 };
 
 /// The operations built today, in the order of their subsystems.
@@ -44,7 +47,7 @@ const std::vector<OperationCase>& operation_cases();
 /// working day, and the demo's size.
 inline constexpr const char* kNow = "2024/01/20 15:20:25";
 inline constexpr int kDemoYear = 2024, kDemoMonth = 1, kDemoDay = 20;
-inline constexpr int kDemoDays = 12;
-inline constexpr int kInvoicesPerDay = 8;
+inline constexpr int kDemoDays = 6;
+inline constexpr int kInvoicesPerDay = 6;
 
 }  // namespace mantora::reliability
