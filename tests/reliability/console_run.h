@@ -44,6 +44,8 @@ class Workspace {
 
   const std::string& home() const { return home_; }
   const std::string& database() const { return database_; }
+  /// The import source's path ("" when the case has none).
+  std::string source() const { return source_ ? source_->path() : ""; }
   /// The rows by step as the case reads them (its StepShape).
   StepRows steps() const;
 
