@@ -84,10 +84,17 @@ StepRows Workspace::steps() const {
 }
 
 Outcome Workspace::press(const std::function<void()>& armed, const std::function<void()>& disarmed) {
+  return press_case(case_, armed, disarmed);
+}
+
+Outcome Workspace::press(const OperationCase& other) { return press_case(other, {}, {}); }
+
+Outcome Workspace::press_case(const OperationCase& c, const std::function<void()>& armed,
+                              const std::function<void()>& disarmed) {
   ui::ScriptedUi ui;
   ui.inputs.push_back("0514");
-  for (const std::string& input : case_.inputs) ui.inputs.push_back(input);
-  for (bool answer : case_.answers) ui.answers.push_back(answer);
+  for (const std::string& input : c.inputs) ui.inputs.push_back(input);
+  for (bool answer : c.answers) ui.answers.push_back(answer);
   if (source_) ui.files.push_back(source_->path());
   Outcome out;
   {
@@ -95,9 +102,9 @@ Outcome Workspace::press(const std::function<void()>& armed, const std::function
     out.started = w.start() == console::StartResult::Started;
     if (out.started) {
       w.activate();
-      apply_sets(w, case_);
+      apply_sets(w, c);
       if (armed) armed();
-      w.click(case_.control);
+      w.click(c.control);
       if (disarmed) disarmed();
     }
   }
@@ -106,7 +113,7 @@ Outcome Workspace::press(const std::function<void()>& armed, const std::function
   for (const std::string& l : ui.lines()) out.lines += l + "\n";
   for (const auto& s : out.shown) {
     if (s.kind != "message") continue;
-    if (is_success(case_, s.text)) out.success_shown = true;
+    if (is_success(c, s.text)) out.success_shown = true;
     if (s.icon == ui::Icon::Error || s.icon == ui::Icon::Warning) out.failure_shown = true;
   }
   return out;

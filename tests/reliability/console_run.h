@@ -52,6 +52,9 @@ class Workspace {
   /// Starts the console, calls `armed` (when given) just before the press,
   /// presses the control, calls `disarmed` after it, and closes the console.
   Outcome press(const std::function<void()>& armed = {}, const std::function<void()>& disarmed = {});
+  /// Presses the control of another row of the table on this workspace's
+  /// file (the row's own import source is not made).
+  Outcome press(const OperationCase& other);
   /// Starts the console only (its fills write back what they read) and closes it.
   Outcome start_only();
   /// `mantora run` arguments that press the control (the access password of
@@ -59,6 +62,8 @@ class Workspace {
   std::vector<std::string> run_arguments() const;
 
  private:
+  Outcome press_case(const OperationCase& c, const std::function<void()>& armed, const std::function<void()>& disarmed);
+
   const OperationCase& case_;
   std::unique_ptr<posdb::Fixture> fixture_, source_;
   std::string home_, database_;

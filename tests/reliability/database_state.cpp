@@ -88,7 +88,9 @@ std::vector<std::string> mixed_steps(const StepRows& now, const StepRows& before
 
 std::string integrity(const std::string& path, const std::string& password) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  // Opened for writing, as the next program to open the file does: a hot
+  // journal left by an interrupted transaction is rolled back first.
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
   if (rc != SQLITE_OK) return "cannot open: " + std::string(sqlite3_errstr(rc));
   if (!password.empty()) sqlite3_key_v2(raw, "main", password.data(), static_cast<int>(password.size()));

@@ -33,7 +33,9 @@ StepRows read_steps(const std::string& path, const std::vector<StepColumn>& step
 /// after. Empty when every step is fully old or fully new.
 std::vector<std::string> mixed_steps(const StepRows& now, const StepRows& before, const StepRows& after);
 
-/// "ok", or what SQLite's `PRAGMA integrity_check` (or the open) says is wrong.
+/// "ok", or what SQLite's `PRAGMA integrity_check` (or the open) says is
+/// wrong; the file is opened for writing, so that an interrupted
+/// transaction is recovered as any program opening it would.
 std::string integrity(const std::string& path, const std::string& password);
 
 /// A digest of every table's rows (table upper-cased -> digest), read
