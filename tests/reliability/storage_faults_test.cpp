@@ -39,6 +39,8 @@ std::vector<int64_t> spread(int64_t total, int points) {
 std::vector<FaultPlan> plans(const FaultCounts& clean, int points) {
   std::vector<FaultPlan> out;
   for (int64_t n : spread(clean.writes, points)) out.push_back({FaultPlan::Kind::Write, n, false});
+  // The last write: a success shown before the operation's last part is caught here.
+  if (points == 1 && clean.writes > 1) out.push_back({FaultPlan::Kind::Write, clean.writes, false});
   // A disk that stays failing, in the longer sweeps.
   if (points > 1)
     for (int64_t n : spread(clean.writes, points - 1)) out.push_back({FaultPlan::Kind::Write, n, true});
