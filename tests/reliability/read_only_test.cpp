@@ -93,6 +93,25 @@ TEST_P(ReadOnly, StartUpSaysSoAndTheOperationFailsChangingNothing) {
   }
 }
 
+// An import source the technician may not write (a copy on read-only media,
+// a shared folder) is read all the same: the import completes.
+TEST(ReadOnlySource, ImportsFromIt) {
+  const OperationCase* import = nullptr;
+  for (const OperationCase& c : operation_cases())
+    if (c.control == "CommandBDOrigen") import = &c;
+  ASSERT_NE(import, nullptr);
+  Workspace w(*import);
+  ASSERT_TRUE(w.start_only().started);
+  fs::permissions(w.home(), fs::perms(0777));
+  fs::permissions(w.database(), fs::perms(0666));
+  fs::permissions(fs::path(w.source()).parent_path(), fs::perms(0755));
+  fs::permissions(w.source(), fs::perms(0444));
+  const Outcome o = press_as_another_user(w);
+  EXPECT_TRUE(o.success_shown) << o.lines;
+  EXPECT_FALSE(o.failure_shown) << o.lines;
+  fs::permissions(w.home(), fs::perms(0755));
+}
+
 std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].control; }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ReadOnly, ::testing::Range<size_t>(0, operation_cases().size()), case_name);
