@@ -11,13 +11,13 @@ namespace mantora::reliability {
 
 namespace {
 
-posdb::FixtureOptions demo_options(Demo demo, bool encrypted, uint64_t seed) {
+posdb::FixtureOptions demo_options(Demo demo, bool encrypted, uint64_t seed, int days, int invoices_per_day) {
   posdb::FixtureOptions o;
   o.shape = demo == Demo::Old ? posdb::Shape::Old : posdb::Shape::Current;
   o.accdb = encrypted;
-  o.demo_days = kDemoDays;
+  o.demo_days = days;
   o.seed = seed;
-  o.invoices_per_day = kInvoicesPerDay;
+  o.invoices_per_day = invoices_per_day;
   o.today = jet::date_serial(kDemoYear, kDemoMonth, kDemoDay);
   return o;
 }
@@ -64,13 +64,16 @@ bool is_success(const OperationCase& c, const std::string& text) {
   return false;
 }
 
-Workspace::Workspace(const OperationCase& c) : case_(c), saved_cwd_(std::filesystem::current_path()) {
-  fixture_ = std::make_unique<posdb::Fixture>(demo_options(c.demo, c.encrypted, 1));
+Workspace::Workspace(const OperationCase& c, int demo_days, int invoices_per_day)
+    : case_(c), saved_cwd_(std::filesystem::current_path()) {
+  fixture_ = std::make_unique<posdb::Fixture>(demo_options(c.demo, c.encrypted, 1, demo_days, invoices_per_day));
   fixture_->close();
   database_ = fixture_->path();
   home_ = fixture_->folder();
   std::ofstream(home_ + "/acceso") << database_ << "\n";
-  if (c.import_source) source_ = std::make_unique<posdb::Fixture>(demo_options(Demo::Current, c.encrypted, 2));
+  if (c.import_source)
+    source_ =
+        std::make_unique<posdb::Fixture>(demo_options(Demo::Current, c.encrypted, 2, demo_days, invoices_per_day));
 }
 
 Workspace::~Workspace() { std::filesystem::current_path(saved_cwd_); }

@@ -37,7 +37,8 @@ bool is_success(const OperationCase& c, const std::string& text);
 
 class Workspace {
  public:
-  explicit Workspace(const OperationCase& c);
+  /// A copy of the demo of `demo_days` days of history for the case.
+  explicit Workspace(const OperationCase& c, int demo_days = kDemoDays, int invoices_per_day = kInvoicesPerDay);
   ~Workspace();
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;

@@ -96,11 +96,15 @@ std::vector<std::string> problems_after_kill(const OperationCase& c, Workspace& 
   return problems;
 }
 
+// A larger demo than the other programs use: the operation, not the
+// program's start, fills most of the run a kill lands in.
+constexpr int kCrashDemoDays = 40, kCrashInvoicesPerDay = 40;
+
 class Kills : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(Kills, FileSoundAndRunAgainCompletes) {
   const OperationCase& c = operation_cases()[GetParam()];
-  Workspace clean(c);
+  Workspace clean(c, kCrashDemoDays, kCrashInvoicesPerDay);
   ASSERT_TRUE(clean.start_only().started);
   const StepRows before = clean.steps();
   const std::vector<std::string> tables_before =
@@ -121,7 +125,7 @@ TEST_P(Kills, FileSoundAndRunAgainCompletes) {
         std::uniform_int_distribution<int64_t>(0, clean_time.count() + clean_time.count() / 10)(random));
     SCOPED_TRACE("seed " + std::to_string(seed) + ", killed after " + std::to_string(delay.count()) + " us of " +
                  std::to_string(clean_time.count()));
-    Workspace w(c);
+    Workspace w(c, kCrashDemoDays, kCrashInvoicesPerDay);
     ASSERT_TRUE(w.start_only().started);
     const pid_t pid = start_console(w);
     std::this_thread::sleep_for(delay);
