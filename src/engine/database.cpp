@@ -3,10 +3,7 @@
 // files: snapshot.cpp.
 #include "engine/database.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -32,28 +29,6 @@ namespace {
 bool is_schema_statement(ast::Statement::Kind k) {
   using K = ast::Statement::Kind;
   return k == K::CreateTable || k == K::AlterTable || k == K::DropTable || k == K::CreateIndex || k == K::DropIndex;
-}
-
-// Whether the file and its folder (where the -wal and -shm files go) can be
-// written.
-bool writable_here(const std::string& path) {
-  std::string folder = fs::path(path).parent_path().string();
-  return ::access(path.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
-}
-
-// A path as the path part of a file: URI (% ? # escaped).
-std::string uri_path(const std::string& path) {
-  std::string out;
-  for (char c : path) {
-    if (c == '%' || c == '?' || c == '#') {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 // Reads the schema once: with a wrong key this is where SQLite notices.
@@ -91,8 +66,7 @@ sqlite3* Database::Impl::open_file(const std::string& path, const std::string& p
     // a program that has it open are shared; without them nobody writes the
     // file, and it is read as it stands.
     flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    name = "file:" + uri_path(path) + "?mode=ro" +
-           (fs::exists(path + "-wal") && fs::exists(path + "-shm") ? "" : "&immutable=1");
+    name = read_only_uri(path);
   }
   int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
   // Wait for another program's lock from the first read on.

@@ -83,6 +83,32 @@ void verify_copy(const std::string& copy, const std::string& password, bool sour
 
 }  // namespace
 
+namespace {
+
+// A name beside `target` for the copy while it is written: a copy cut short
+// (a kill, a power cut) is never left under the name of a finished one.
+std::string partial_name(const std::string& target) {
+  std::string path = target + ".copiando";
+  for (int n = 2; fs::exists(path); ++n) path = target + ".copiando_" + std::to_string(n);
+  return path;
+}
+
+// Gives the finished copy its name, never replacing a file that took that
+// name meanwhile (a hard link, or a rename where links are not possible).
+void publish(const std::string& partial, const std::string& target) {
+  std::error_code ec;
+  fs::create_hard_link(partial, target, ec);
+  if (!ec) {
+    fs::remove(partial, ec);
+    return;
+  }
+  if (fs::exists(target)) throw EngineError(errc::kTableExists, "The file '" + target + "' already exists");
+  fs::rename(partial, target, ec);
+  if (ec) throw EngineError(errc::kDiskError, "Could not name the copy '" + target + "': " + ec.message());
+}
+
+}  // namespace
+
 void Database::snapshot(const std::string& target) {
   Impl& d = *impl_;
   d.require_idle();
@@ -90,29 +116,32 @@ void Database::snapshot(const std::string& target) {
   if (d.depth > 0)
     throw EngineError(errc::kEngine, "A copy of the database cannot be taken inside a step: commit or roll back first");
   // VACUUM INTO reads through this connection (write-ahead log included) in
-  // one read transaction and writes with the same cipher and key. Another
-  // program may write meanwhile: the copy is checked against counts taken
-  // before and after it, and taken again when they differ.
+  // one read transaction and writes with the same cipher and key, under a
+  // partial name until it is verified. Another program may write meanwhile:
+  // the copy is checked against counts taken before and after it, and taken
+  // again when they differ.
+  const std::string partial = partial_name(target);
   constexpr int kAttempts = 3;
   for (int attempt = 1;; ++attempt) {
     RowCounts before = row_counts_now(d.db);
     try {
-      run_sql(d.db, "VACUUM INTO " + quote_text(target));
+      run_sql(d.db, "VACUUM INTO " + quote_text(partial));
     } catch (const EngineError& e) {
-      remove_with_companions(target);
+      remove_with_companions(partial);
       throw EngineError(e.number(), "Could not write the copy '" + target + "': " + e.what());
     }
     RowCounts after = row_counts_now(d.db);
     if (before != after) {
-      remove_with_companions(target);
+      remove_with_companions(partial);
       if (attempt < kAttempts) continue;
       throw EngineError(errc::kLocked, "Could not take a steady copy of '" + d.path + "' into '" + target +
                                            "': another program kept changing the database");
     }
     try {
-      verify_copy(target, d.password, has_plain_header(d.path), after);
+      verify_copy(partial, d.password, has_plain_header(d.path), after);
+      publish(partial, target);
     } catch (...) {
-      remove_with_companions(target);
+      remove_with_companions(partial);
       throw;
     }
     return;

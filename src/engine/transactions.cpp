@@ -137,7 +137,10 @@ AttachedSchemas Database::Impl::attach_externals(const std::vector<const ast::Ex
     std::string key = has_plain_header(ext->path) ? "" : ext->password;
     const std::string refused = "Not a valid password for '" + ext->path + "', or the file is not a database";
     try {
-      run_sql(db, "ATTACH DATABASE " + quote_text(ext->path) + " AS " + quote_name(name) + " KEY " + quote_text(key));
+      // A file this program may not write (a copy on read-only media, a
+      // shared folder) is read as the open does it: read-only, nothing beside it.
+      const std::string file = writable_here(ext->path) ? ext->path : read_only_uri(ext->path);
+      run_sql(db, "ATTACH DATABASE " + quote_text(file) + " AS " + quote_name(name) + " KEY " + quote_text(key));
     } catch (const EngineError& e) {
       // A wrong key shows as "not a database" already when attaching.
       if (e.number() == errc::kNotADatabase) throw EngineError(errc::kWrongPassword, refused);

@@ -2,7 +2,7 @@
 // place, the uncompacted file kept as the hour's backup beside it.
 //
 // The path of the database never goes missing: the compacted copy is
-// written as "copia" + extension and verified, the live file gets a second
+// written as "copia" + extension (or the next free name) and verified, the live file gets a second
 // name (the backup) by a hard link, and the copy is renamed over the live
 // path in one step. A failure at any point leaves the live file where it
 // was, removes only what this run wrote, and is reported; the connection
@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "engine/database.h"
 #include "engine/error.h"
@@ -37,6 +39,9 @@ void step(const char* name) {
 // place; the last one to close removes them.
 bool held_by_another_program(const std::string& ruta) { return fs::exists(ruta + "-wal") || fs::exists(ruta + "-shm"); }
 
+// The folder of the database ("." when the path names none).
+std::string folder_of(const DatabaseLocation& bd) { return bd.carpeta.empty() ? std::string(".") : bd.carpeta; }
+
 // Gives the live file its backup name as well, without copying when the
 // file system can link; never replaces an existing file.
 void keep_as_backup(const std::string& ruta, const std::string& backup) {
@@ -51,11 +56,13 @@ void keep_as_backup(const std::string& ruta, const std::string& backup) {
 void compact_in_place(const DatabaseLocation& bd, const std::string& stamp) {
   const std::string ext = database_extension(bd.archivo);
   const std::string password = engine::password_for_name(bd.archivo);
-  const std::string copia = bd.carpeta + "copia" + ext;
-  if (fs::exists(copia))
-    throw Refused("ya existe el archivo " + copia +
-                  " (de una compactación interrumpida o del técnico); no se borró: muévalo o cámbiele el nombre y "
-                  "vuelva a compactar");
+  // A "copia" already there (an interrupted compaction's, or the
+  // technician's) is left alone: this run writes the next free name.
+  const std::string copia = free_backup_path(bd.carpeta, "copia", ext);
+  // Renaming the copy over a file the technician may not write would
+  // replace it all the same: a read-only file or folder is refused first.
+  if (::access(bd.ruta.c_str(), W_OK) != 0 || ::access(folder_of(bd).c_str(), W_OK) != 0)
+    throw Refused("la base de datos " + bd.ruta + " o su carpeta es de solo lectura");
   if (held_by_another_program(bd.ruta))
     throw Refused(
         "la base de datos está abierta en otro programa (el punto de venta o el sincronizador): "

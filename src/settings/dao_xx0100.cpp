@@ -60,21 +60,23 @@ int16_t DAO_XX0100::read_flag(const std::string& nombre, int16_t missing, int16_
 
 // ---- write idioms --------------------------------------------------------------
 
+// Typed values are bound, never pasted into the statement: any character
+// (a quote, a NUL) is stored as typed.
 void DAO_XX0100::write_literal(const std::string& nombre, const std::string& valor) {
-  int32_t n = dao_.comando("UPDATE xx0100 SET DESCRIPCION = '" + q(valor) + "' where Nombre = '" + q(nombre) + "'");
+  int32_t n = dao_.comando("UPDATE xx0100 SET DESCRIPCION = ? where Nombre = ?", {Variant(valor), Variant(nombre)});
   if (n == 0)
-    dao_.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('" + q(nombre) + "', '" + q(valor) +
-                 "', '0', 0) ");
+    dao_.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, '0', 0) ",
+                 {Variant(nombre), Variant(valor)});
 }
 
 void DAO_XX0100::write_long(const std::string& nombre, const std::string& valor) {
   std::string first = jet::char_substr(valor, 0, 50);
   std::string rest = jet::char_length(valor) > 50 ? jet::char_substr(valor, 50) : "";
-  int32_t n = dao_.comando("UPDATE xx0100 SET DESCRIPCION = '" + q(first) + "',  vr = '" + q(rest) +
-                           "' where Nombre = '" + q(nombre) + "'");
+  int32_t n = dao_.comando("UPDATE xx0100 SET DESCRIPCION = ?,  vr = ? where Nombre = ?",
+                           {Variant(first), Variant(rest), Variant(nombre)});
   if (n == 0)
-    dao_.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES ('" + q(nombre) + "', '" + q(first) +
-                 "', '" + q(rest) + "', 0) ");
+    dao_.comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, 0) ",
+                 {Variant(nombre), Variant(first), Variant(rest)});
 }
 
 void DAO_XX0100::setOperacionActiva(const std::string& nombre, int16_t valor) {
@@ -87,7 +89,7 @@ void DAO_XX0100::setOperacionActiva(const std::string& nombre, int16_t valor) {
 // ---- the key and the branch ------------------------------------------------------
 
 void DAO_XX0100::SetClave(const std::string& valor) {
-  dao_.comando("UPDATE XX0100 SET DESCRIPCION = '" + q(valor) + "' WHERE NOMBRE = 'Clave'");
+  dao_.comando("UPDATE XX0100 SET DESCRIPCION = ? WHERE NOMBRE = 'Clave'", {Variant(valor)});
 }
 
 std::string DAO_XX0100::GetClave() { return read_row("Clave"); }

@@ -30,6 +30,11 @@ struct DatosImpresora {
 
 class DAO_XX0100 {
  public:
+  /// The most characters a setting holds: its DESCRIPCION (50), or for the
+  /// long texts (names, addresses) DESCRIPCION and VR (50 + 255).
+  static constexpr size_t kValueLength = 50;
+  static constexpr size_t kLongValueLength = 50 + 255;
+
   DAO_XX0100(data::DAO_General& dao, ui::Ui& ui) : dao_(dao), ui_(ui) {}
 
   // The system key and branch.

@@ -107,7 +107,7 @@ TEST_F(Files, ASecondCompactionInTheHourTakesAFreeName) {
   EXPECT_EQ(lines_in(db_path), "201");
 }
 
-TEST_F(Files, CompactionRefusesAFileHeldOrAStaleCopy) {
+TEST_F(Files, CompactionRefusesAFileHeld) {
   open("pos.mdb");
   {
     auto other = engine::Database::open(db_path, "");  // the point of sale has it open
@@ -119,14 +119,18 @@ TEST_F(Files, CompactionRefusesAFileHeldOrAStaleCopy) {
     EXPECT_EQ(files(), std::vector<std::string>{"pos.mdb"});
     works();
   }
-  ui.clear();
+}
+
+// A "copia" left by an interrupted compaction (or the technician's own) is
+// left alone: the compaction writes the next free name and completes.
+TEST_F(Files, CompactionLeavesAStaleCopyAloneAndCompletes) {
+  open("pos.mdb");
   std::ofstream(file("copia.mdb")) << "the technician's own file";
   w->click("cmdCompactarBd");
-  ASSERT_EQ(ui.lines().size(), 1u);
-  EXPECT_NE(ui.lines()[0].find(file("copia.mdb")), std::string::npos) << ui.lines()[0];
+  EXPECT_EQ(ui.lines(), std::vector<std::string>{kDone});
   std::ifstream kept(file("copia.mdb"));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the technician's own file");
-  EXPECT_EQ(files(), (std::vector<std::string>{"copia.mdb", "pos.mdb"}));
+  EXPECT_EQ(files(), (std::vector<std::string>{"2026120715.mdb", "copia.mdb", "pos.mdb"}));
   EXPECT_EQ(lines_in(db_path), "301");
   works();
 }

@@ -138,34 +138,41 @@ TEST_F(StateHandlers, KeyAndElectronicInvoicing) {
   EXPECT_EQ(text("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Factura Final FE'"), "500");
 }
 
-// A refused value is quoted to its first 60 characters and its length: a
-// pasted page of text does not make a page-long message box. The write
-// failed, so no box claims that the value was stored.
-TEST_F(StateHandlers, ARefusedLongValueIsQuotedShortAndNoSuccessFollows) {
+// A value longer than its setting holds is refused before any statement:
+// one box says how long it is and how much fits, the field gets the focus,
+// nothing is stored and no box claims that it was.
+TEST_F(StateHandlers, ATooLongValueIsRefusedBeforeAnyStatement) {
   open();
   struct Case {
     const char* field;
     const char* button;
-    size_t quoted_length;
+    const char* message;
   };
   const Case cases[] = {
-      {"TextClave", "BtnClave", 100000},
-      {"txtNombreSincronizador", "Command20", 100000 - 50},  // the first 50 characters fit in DESCRIPCION
+      {"TextClave", "BtnClave", "[Error en los datos] El texto tiene 100000 caracteres y caben 50: no se guardó nada"},
+      {"txtNombreSincronizador", "Command20",
+       "[Error en los datos] El texto tiene 100000 caracteres y caben 305: no se guardó nada"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     ui.clear();
     w->set_text(c.field, std::string(100000, 'x'));
     w->click(c.button);
-    ASSERT_FALSE(ui.lines().empty());
-    const std::string& error = ui.lines()[0];
-    EXPECT_EQ(error.rfind("[Mantora] Error 3163 (The value '" + std::string(60, 'x') + "\xE2\x80\xA6' (" +
-                              std::to_string(c.quoted_length) + " characters) is too long",
-                          0),
-              0u)
-        << error.substr(0, 200);
-    EXPECT_LT(error.size(), 300u);
-    EXPECT_EQ(ui.lines().size(), 1u) << ui.lines().back();
+    EXPECT_EQ(ui.lines(), std::vector<std::string>{c.message});
+    EXPECT_EQ(w->focused(), c.field);
+  }
+}
+
+// Typed settings are bound, never pasted into the statement: quotes, '#',
+// ']', ';' and a NUL are stored as typed.
+TEST_F(StateHandlers, SettingsAreStoredAsTyped) {
+  open();
+  for (const std::string& typed : {std::string("O'Neil #1]; --"), std::string("a\0b", 3)}) {
+    ui.clear();
+    w->set_text("txtNombreSincronizador", typed);
+    w->click("Command20");
+    EXPECT_EQ(ui.lines(), std::vector<std::string>{"[Mantora] Nombre correctamente establecido"});
+    EXPECT_EQ(text("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Nombre Sincronizador'"), typed);
   }
 }
 

@@ -4,6 +4,7 @@
 // whose copy still fails keeps its rows and is named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -176,13 +177,16 @@ TEST_F(Import, AnUpgradedOlderDatabaseIsImportedColumnByName) {
   EXPECT_GT(got[0].number(), 0);
 }
 
-TEST_F(Import, ABackupThatCannotBeWrittenStopsTheImportAndOverwritesNothing) {
+// A backup name already taken (an interrupted import of the same second) is
+// left alone: the backup takes the next free name and the import completes.
+TEST_F(Import, ABackupNameTakenIsLeftAloneAndTheNextFreeOneIsUsed) {
   const std::string taken = here->folder() + "/Copia de seguridad 1503202312000000.accdb";
   std::ofstream(taken) << "otra copia\n";
   press(source->path());
-  EXPECT_NE(ui.lines().back().find("No se pudo hacer la copia de seguridad"), std::string::npos) << ui.lines().back();
-  EXPECT_NE(ui.lines().back().find("No se copió nada"), std::string::npos);
-  EXPECT_EQ(counts_here(), before);
+  EXPECT_EQ(ui.lines().back(), "[Mantora] Datos completamente registrados");
+  std::vector<std::string> made = backups();
+  std::sort(made.begin(), made.end());
+  EXPECT_EQ(made, (std::vector<std::string>{taken, here->folder() + "/Copia de seguridad 1503202312000000_2.accdb"}));
   std::ifstream in(taken);
   std::string line;
   std::getline(in, line);

@@ -208,7 +208,7 @@ class ProgressBarShown {
 
 // "Limpiar Base de Datos": after a verified copy of the database, clears
 // every table group of the shop's working data, one step each, then the
-// configuration is set up anew.
+// configuration is set up anew and the closing message shown.
 void BtnClearBd(Inicio& w) {
   if (!w.ui().ask_yes_no("Estos datos eliminados no podran ser recuperados, esta seguro que desea borrarlos",
                          "Dorvane"))
@@ -224,9 +224,11 @@ void BtnClearBd(Inicio& w) {
         bar.set(i + 1);
       });
   if (!finished) return;  // cancelled: the runner said how far it got
-  w.ui().message(cleared_with_backup(kCleared, *backup), kClearedTitle, Icon::Information);
   bar.hide();
+  // The configuration is set up anew before the closing message: a failure
+  // of it stops the operation with its own message and no claim of success.
   w.group<settings::DAO_XX0100>().InicializaDatos();
+  w.ui().message(cleared_with_backup(kCleared, *backup), kClearedTitle, Icon::Information);
 }
 
 // The number typed for Command26: a whole number of 32 bits written with

@@ -6,6 +6,7 @@
 // Each operation gathers the statement failures it meets into one report
 // (DAO_General::FailureReport), shown before its closing message: a re-run
 // upgrade meets a hundred expected refusals.
+#include <filesystem>
 #include <string>
 
 #include "console/operations/operations.h"
@@ -14,10 +15,13 @@
 #include "schema/schema_upgrade.h"
 #include "schema/seed_lists.h"
 #include "settings/dao_xx0100.h"
+#include "settings/database_file.h"
 
 namespace mantora::console::operations {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using data::DAO_General;
 using schema::DAO_PuAB;
@@ -116,7 +120,11 @@ void CommandBDOrigen(Inicio& w) {
     w.ui().message(*refused + ". No se copió nada.", "", Icon::Warning);
     return;
   }
-  const std::string target = DatabaseImport::backup_path(w.CarpetaBD, w.RutaBD, w.clock().file_stamp());
+  // A name already taken (an interrupted import of the same second) is left
+  // alone: the backup takes the next free one, so pressing again completes.
+  const fs::path planned = DatabaseImport::backup_path(w.CarpetaBD, w.RutaBD, w.clock().file_stamp());
+  const std::string target =
+      settings::free_backup_path(w.CarpetaBD, planned.stem().string(), planned.extension().string());
   if (auto failed = import.backup(target)) {
     w.ui().message("No se pudo hacer la copia de seguridad " + target + ": " + *failed + ". No se copió nada.", "",
                    Icon::Error);

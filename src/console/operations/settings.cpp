@@ -5,6 +5,7 @@
 #include "console/operations/operations.h"
 #include "data/whole_number.h"
 #include "jet/numbers.h"
+#include "jet/text.h"
 #include "settings/dao_xx0100.h"
 #include "sync/origin.h"
 
@@ -16,6 +17,18 @@ using settings::DAO_XX0100;
 using ui::Icon;
 
 bool is_number(const std::string& text) { return jet::parse_number(text).has_value(); }
+
+// A text longer than its setting holds is refused before any statement (the
+// column would refuse it half-way), its field focused; true when it fits.
+bool fits(Inicio& w, const char* field, const std::string& text, size_t limit) {
+  const size_t n = jet::char_length(text);
+  if (n <= limit) return true;
+  w.ui().message(
+      "El texto tiene " + std::to_string(n) + " caracteres y caben " + std::to_string(limit) + ": no se guardó nada",
+      kInvalidDataTitle, Icon::Error);
+  w.focus(field);
+  return false;
+}
 
 // A flag check box writes its value (0 or 1) into its setting.
 void write_flag(Inicio& w, const char* control, const char* setting) {
@@ -41,6 +54,7 @@ void choose_address(Inicio& w, const char* field, const char* title, const char*
   auto file = w.ui().open_file(title, filter);
   if (!file) return;
   w.set_text(field, *file);
+  if (!fits(w, field, w.state(field).text, DAO_XX0100::kLongValueLength)) return;
   const int mark = w.dao().failures_reported();
   (w.group<DAO_XX0100>().*store)(w.state(field).text);
   confirm_stored(w, mark, "Dirección correctamente establecida", "", Icon::None);
@@ -82,6 +96,7 @@ void chkValesPromocion(Inicio& w) {
 void Command16(Inicio& w) {
   const std::string& n = w.state("txtNumDevolucion").text;
   if (!is_number(n)) return show_invalid_data(w);
+  if (!fits(w, "txtNumDevolucion", n, DAO_XX0100::kValueLength)) return;
   const int mark = w.dao().failures_reported();
   w.group<DAO_XX0100>().setNumeroDevolucion(n);
   confirm_stored(w, mark, "Numero de devolucion actualizado", "Confirmacion", Icon::Information);
@@ -95,6 +110,7 @@ void Command19(Inicio& w) {
 }
 // "Establecer Nombre sincronizador": stores the synchronizer's name.
 void Command20(Inicio& w) {
+  if (!fits(w, "txtNombreSincronizador", w.state("txtNombreSincronizador").text, DAO_XX0100::kLongValueLength)) return;
   const int mark = w.dao().failures_reported();
   w.group<DAO_XX0100>().setNombreSincronizador(w.state("txtNombreSincronizador").text);
   confirm_stored(w, mark, "Nombre correctamente establecido", "", Icon::None);
@@ -112,7 +128,7 @@ void cmdDireccionTeamViewer(Inicio& w) {
 // "Establecer Clave": stores the system key and shows it as read back.
 void BtnClave(Inicio& w) {
   const std::string clave = w.state("TextClave").text;
-  if (clave.empty()) return;
+  if (clave.empty() || !fits(w, "TextClave", clave, DAO_XX0100::kValueLength)) return;
   DAO_XX0100& xx = w.group<DAO_XX0100>();
   const int mark = w.dao().failures_reported();
   xx.SetClave(clave);
@@ -133,6 +149,10 @@ void cmdGrabarFE(Inicio& w) {
   if (prefijo.empty()) return refuse("Debe escribir un prefijo", "txtPrefijoFE");
   if (!is_number(inicial)) return refuse("Debe escribir una factura inicial", "txtFInicialFE");
   if (!is_number(final_)) return refuse("Debe escribir una factura final", "txtFFinalFE");
+  if (!fits(w, "txtPrefijoFE", prefijo, DAO_XX0100::kValueLength) ||
+      !fits(w, "txtFInicialFE", inicial, DAO_XX0100::kValueLength) ||
+      !fits(w, "txtFFinalFE", final_, DAO_XX0100::kValueLength))
+    return;
   DAO_XX0100& xx = w.group<DAO_XX0100>();
   const int mark = w.dao().failures_reported();
   xx.setVariable("PrefijoFE", prefijo);

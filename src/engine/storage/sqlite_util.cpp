@@ -1,9 +1,13 @@
 // sqlite_util.cpp — SQLite helpers and error translation.
 #include "engine/storage/sqlite_util.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -12,6 +16,30 @@
 #include "sqlite3.h"
 
 namespace mantora::engine {
+
+namespace fs = std::filesystem;
+
+bool writable_here(const std::string& path) {
+  std::string folder = fs::path(path).parent_path().string();
+  return ::access(path.c_str(), W_OK) == 0 && ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+std::string read_only_uri(const std::string& path) {
+  // The path part of a file: URI, with % ? # escaped.
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?mode=ro";
+  if (!(fs::exists(path + "-wal") && fs::exists(path + "-shm"))) uri += "&immutable=1";
+  return uri;
+}
 
 bool has_plain_header(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

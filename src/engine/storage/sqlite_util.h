@@ -12,6 +12,13 @@ namespace mantora::engine {
 
 /// True when the file starts with SQLite's plain (unencrypted) header.
 bool has_plain_header(const std::string& path);
+/// Whether the file and its folder (where the -wal and -shm files go) can be
+/// written.
+bool writable_here(const std::string& path);
+/// The URI that opens `path` read-only and leaves no files beside it:
+/// "mode=ro", and "immutable=1" unless the -wal and -shm files of a program
+/// that has it open are there (then they are shared).
+std::string read_only_uri(const std::string& path);
 /// Runs SQL that returns no rows; throws EngineError on failure.
 void run_sql(sqlite3* db, const std::string& sql);
 /// First column of every row of a query, as text.

@@ -1,0 +1,53 @@
+// operation_cases.h — the operations the reliability tests stop by storage
+// faults and kills, one row each: the control pressed, what the technician
+// sets and answers first (as `mantora run` takes them), the messages that
+// only a whole run may show, and how its steps are read in the file.
+//
+// A new operation is one more row of operation_cases() (operation_cases.cpp).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reliability/database_state.h"
+
+namespace mantora::reliability {
+
+/// How the steps of an operation show in the file.
+enum class StepShape {
+  OneStep,       // the whole file is either as before or as after a clean run
+  ByColumn,      // `steps` name the tables rewritten step by step; the others are one step
+  TablePerStep,  // every table on its own is either as before or as after
+  Unchecked,     // statements that change the tables' shape step by step: only integrity and tables
+};
+
+/// The demo database an operation works on.
+enum class Demo { Current, Old };
+
+struct OperationCase {
+  std::string control = {};
+  std::vector<std::pair<std::string, std::string>> sets = {};  // as --set NAME=VALUE
+  std::vector<bool> answers = {};                              // questions, in order
+  std::vector<std::string> inputs = {};                        // input boxes, in order
+  bool import_source = false;                                  // the file dialog is answered with the import source
+  /// Texts of messages shown only when the whole operation was done.
+  std::vector<std::string> success = {};
+  StepShape shape = StepShape::OneStep;
+  std::vector<StepColumn> steps = {};  // for ByColumn
+  Demo demo = Demo::Current;
+  /// An encrypted .accdb (the shop's files) instead of a plain .mdb; the
+  /// key derivation makes every open slower, so a few rows only.
+  bool encrypted = false;
+};
+
+/// The operations built today, in the order of their subsystems.
+const std::vector<OperationCase>& operation_cases();
+
+/// The moment every run is fixed at ("yyyy/mm/dd HH:MM:SS"), the demo's
+/// working day, and the demo's size.
+inline constexpr const char* kNow = "2024/01/20 15:20:25";
+inline constexpr int kDemoYear = 2024, kDemoMonth = 1, kDemoDay = 20;
+inline constexpr int kDemoDays = 6;
+inline constexpr int kInvoicesPerDay = 6;
+
+}  // namespace mantora::reliability
