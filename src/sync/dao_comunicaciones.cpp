@@ -110,14 +110,19 @@ std::string DAO_Comunicaciones::sentencia_registro(Recordset& fuente, int16_t ta
 }
 
 bool DAO_Comunicaciones::setRegistros(Recordset& fuente, int16_t tabla, const std::string& funcion,
-                                      const std::string& destino, const BatchRunner& run) {
-  if (destino.empty() || fuente.eof() || fuente.bof() || fuente.record_count() < 1) return true;
+                                      const std::string& destino, const BatchRunner& run,
+                                      const std::function<void()>& antes) {
+  if (destino.empty() || fuente.eof() || fuente.bof() || fuente.record_count() < 1) {
+    if (antes) antes();
+    return true;
+  }
   const std::string inicio = prefijo(fuente.field_count(), tabla, funcion, destino);
   const long filas = fuente.record_count();
   const int lotes = static_cast<int>((filas + kFilasPorLote - 1) / kFilasPorLote);
   fuente.move_first();
   std::string sql;
-  auto lote = [&](int) {
+  auto lote = [&](int i) {
+    if (i == 0 && antes) antes();
     for (long k = 0; k < kFilasPorLote && !fuente.eof(); ++k) {
       sql.assign(inicio);
       append_row(sql, fuente);

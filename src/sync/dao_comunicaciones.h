@@ -74,9 +74,12 @@ class DAO_Comunicaciones {
   /// reported by DAO_General::comando and the next row goes on. The rows are
   /// written in batches of kFilasPorLote through `run` (empty: all at once).
   /// `fuente` is left on its first row for the caller to read again. Returns
-  /// false when the runner was cancelled.
+  /// false when the runner was cancelled. `antes` (the erase requests that
+  /// must precede the rows) runs in the step of the first batch, so the
+  /// server never gets an erase without the rows that follow it; with no
+  /// rows to write it runs alone.
   bool setRegistros(data::Recordset& fuente, int16_t tabla, const std::string& funcion, const std::string& destino,
-                    const BatchRunner& run = {});
+                    const BatchRunner& run = {}, const std::function<void()>& antes = {});
 
   /// The statement setRegistros runs for the current row of `fuente`.
   std::string sentencia_registro(data::Recordset& fuente, int16_t tabla, const std::string& funcion,

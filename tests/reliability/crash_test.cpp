@@ -91,7 +91,7 @@ std::vector<std::string> problems_after_kill(const OperationCase& c, Workspace& 
   }
   const Outcome again = w.press();
   if (!c.success.empty() && !again.success_shown) problems.push_back("pressed again, no success:\n" + again.lines);
-  if (c.shape != StepShape::Unchecked && !(w.steps() == after))
+  if (c.shape != StepShape::Unchecked && !c.appends && !(w.steps() == after))
     problems.push_back("pressed again, not as a clean run:\n" + again.lines);
   return problems;
 }

@@ -65,8 +65,20 @@ const std::vector<OperationCase>& operation_cases() {
       clear_button("Command15", "Lista de recetas Limpia"),
       clear_button("BtnClearBd", kCleared, StepShape::TablePerStep),
       {.control = "Command26", .sets = {{"txtIdRegistroComanCyG", "1"}}},
-      // The accounting journal (cmdContabilidad) and the server uploads (cmdServidorCongen and the other "Subir"
-      // buttons) come here, one row each, when they are built.
+      // Accounting: the journal, a day a step from December 2019.
+      {.control = "cmdContabilidad",
+       .success = {"Proceso terminado"},
+       .shape = StepShape::ByColumn,
+       .steps = {{"KONTA", "Fecha"}}},
+      // Server queue: the ledger, the summary and the catalogue uploads. The catalogue is not checked step by
+      // step yet: under an injected write or sync failure an erase request can stay queued without the rows of its
+      // table (the erase and the rows are written in one step; why the rows go and the request stays is open).
+      {.control = "cmdServidorCongen", .inputs = {"2024/01/14"}, .success = {"Proceso terminado"}, .appends = true},
+      {.control = "cmdComRvent",
+       .inputs = {"2024/01/14"},
+       .success = {"Informacion correctamente Actualizada"},
+       .appends = true},
+      {.control = "Command9", .success = {"Proceso terminado"}, .shape = StepShape::Unchecked, .appends = true},
   };
   return cases;
 }

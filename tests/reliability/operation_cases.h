@@ -35,6 +35,9 @@ struct OperationCase {
   StepShape shape = StepShape::OneStep;
   std::vector<StepColumn> steps = {};  // for ByColumn
   Demo demo = Demo::Current;
+  /// A second press adds to what the first wrote (the queue's uploads): after
+  /// a fault or a kill, pressing again must complete, not equal a clean run.
+  bool appends = false;
   /// An encrypted .accdb (the shop's files) instead of a plain .mdb; the
   /// key derivation makes every open slower, so a few rows only.
   bool encrypted = false;

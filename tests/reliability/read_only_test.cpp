@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "console/oplog/operation_log.h"
 #include "engine/database.h"
 #include "reliability/console_run.h"
 
@@ -28,9 +29,11 @@ std::string bytes_of(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The files of a folder but the operation log, which every press appends to.
 std::set<std::string> listing(const std::string& folder) {
   std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename() != console::oplog::kLogFileName) names.insert(e.path().filename().string());
   return names;
 }
 

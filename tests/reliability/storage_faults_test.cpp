@@ -100,7 +100,7 @@ TEST_P(StorageFaults, ReportedAndFileSound) {
     if (!c.success.empty()) {
       EXPECT_TRUE(again.success_shown) << again.lines;
     }
-    if (c.shape != StepShape::Unchecked) {
+    if (c.shape != StepShape::Unchecked && !c.appends) {
       EXPECT_TRUE(w.steps() == after) << "second press\n" << again.lines;
     }
     EXPECT_EQ(integrity(w.database(), password), "ok");

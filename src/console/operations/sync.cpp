@@ -253,17 +253,19 @@ void Command10(Inicio& w) {
   subir_consulta(w, "Command10", "select * from correcciones where Concepto = 'Comanda Borrada'", {}, 28,
                  "Proceso terminado", Icon::None);
 }
-// "Subir Konta": the whole journal, after the erase requests of 2019 and 2020; the typed day goes into the working
-// date picker. The journal is opened before any request is queued. No closing message.
+// "Subir Konta": the whole journal, after the erase requests of 2019 and 2020 (queued in the step of its first
+// rows); the typed day goes into the working date picker. The journal is opened before any request is queued. No
+// closing message.
 void Command34(Inicio& w) {
   const std::optional<double> desde = pedir_fecha(w, kFechaDesde);
   if (!desde) return;
   w.set_date("fecha", *desde);
   subir(w, "Command34", nullptr, Icon::None, [&](DAO_Comunicaciones& cola, const BatchRunner& run) {
     std::unique_ptr<data::Recordset> rs = w.dao().Query("select * from konta ");
-    cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2019}));
-    cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2020}));
-    return cola.setRegistros(*rs, 27, "A", kServidor, run);
+    return cola.setRegistros(*rs, 27, "A", kServidor, run, [&] {
+      cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2019}));
+      cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2020}));
+    });
   });
 }
 // "Subir Insumos, Productos y Recetas": the catalogue (insumos whose stock is 0 or more).
