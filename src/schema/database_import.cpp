@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/error.h"
+#include "settings/database_file.h"
 
 namespace mantora::schema {
 
@@ -135,7 +136,7 @@ std::optional<std::string> DatabaseImport::backup(const std::string& target) {
     dao_.database().snapshot(target);
     return std::nullopt;
   } catch (const engine::EngineError& e) {
-    return error_text(e);
+    return settings::backup_failure_reason(target, e);
   }
 }
 

@@ -1,6 +1,8 @@
 // database_file.cpp — backup names and the copy of the database file.
 #include "settings/database_file.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +25,17 @@ std::string free_backup_path(const std::string& folder, const std::string& stem,
   std::string path = folder + stem + extension;
   for (int n = 2; fs::exists(path); ++n) path = folder + stem + "_" + std::to_string(n) + extension;
   return path;
+}
+
+std::string backup_failure_reason(const std::string& target, const std::exception& e) {
+  fs::path folder = fs::path(target).parent_path();
+  if (folder.empty()) folder = ".";
+  if (::access(folder.c_str(), W_OK) != 0) return "no se puede escribir en la carpeta " + folder.string();
+  if (const auto* engine_error = dynamic_cast<const engine::EngineError*>(&e)) {
+    if (engine_error->number() == engine::errc::kDiskFull) return "el disco está lleno";
+    return "error " + std::to_string(engine_error->number()) + ": " + e.what();
+  }
+  return e.what();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <exception>
 #include <string>
 
 #include "data/dao_general.h"
@@ -28,6 +29,11 @@ std::string hour_stamp(const std::string& file_stamp);
 /// first free one of `stem` + "_2", "_3", ...: an earlier backup is never
 /// replaced.
 std::string free_backup_path(const std::string& folder, const std::string& stem, const std::string& extension);
+
+/// Why a backup at `target` could not be written, in the technician's words:
+/// a folder the program may not write, a full disk, else the engine's error
+/// number and text.
+std::string backup_failure_reason(const std::string& target, const std::exception& e);
 
 /// Where the database is: RutaBD, CarpetaBD (with its trailing separator),
 /// ArchivoBD.

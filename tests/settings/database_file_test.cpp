@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/error.h"
 #include "settings/database_file.h"
 
 namespace mantora::settings {
@@ -38,6 +39,24 @@ TEST(DatabaseFile, AFreeNameNeverReplacesAnEarlierBackup) {
   std::ofstream(folder + "2026120715_2.mdb") << "2";
   EXPECT_EQ(free_backup_path(folder, "2026120715", ".mdb"), folder + "2026120715_3.mdb");
   EXPECT_EQ(free_backup_path(folder, "2026120715", ".accdb"), folder + "2026120715.accdb");
+  fs::remove_all(dir);
+}
+
+// The reason a backup failed is said in the technician's words; the folder
+// case needs a user the permissions apply to (root writes anywhere).
+TEST(DatabaseFile, ABackupFailureIsExplainedInTheTechniciansWords) {
+  fs::path dir = fs::temp_directory_path() / ("mantora-backup-reason-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string target = (dir / "2026120715.accdb").string();
+  EXPECT_EQ(backup_failure_reason(target, engine::EngineError(engine::errc::kDiskFull, "database or disk is full")),
+            "el disco está lleno");
+  EXPECT_EQ(backup_failure_reason(target, engine::EngineError(3043, "disk I/O error")), "error 3043: disk I/O error");
+  if (::geteuid() != 0) {
+    fs::permissions(dir, fs::perms(0555));
+    EXPECT_EQ(backup_failure_reason(target, engine::EngineError(3043, "unable to open database")),
+              "no se puede escribir en la carpeta " + dir.string());
+    fs::permissions(dir, fs::perms(0755));
+  }
   fs::remove_all(dir);
 }
 

@@ -138,7 +138,8 @@ std::optional<std::string> backup_before_clearing(Inicio& w) {
     w.dao().database().snapshot(path);
     return path;
   } catch (const std::exception& e) {
-    w.ui().message("No se pudo hacer la copia de seguridad " + path + " (" + e.what() + "): no se borró nada",
+    w.ui().message("No se pudo hacer la copia de seguridad " + path + " (" + settings::backup_failure_reason(path, e) +
+                       "): no se borró nada",
                    kClearedTitle, Icon::Error);
     return std::nullopt;
   }

@@ -243,8 +243,9 @@ void cmdEliminarTresMeses(Inicio& w) {
     w.dao().settle();
     w.dao().database().snapshot(path);
   } catch (const std::exception& e) {
-    w.ui().message("No se pudo hacer la copia de seguridad " + path + " (" + e.what() + "): no se eliminó nada", "",
-                   Icon::Error);
+    w.ui().message("No se pudo hacer la copia de seguridad " + path + " (" + settings::backup_failure_reason(path, e) +
+                       "): no se eliminó nada",
+                   "", Icon::Error);
     return;
   }
   const int failures = w.dao().failures_reported();
