@@ -13,6 +13,7 @@
 #include "console/console_fixture.h"
 #include "console/inicio.h"
 #include "engine/database.h"
+#include "support/other_user.h"
 #include "ui/scripted_ui.h"
 
 namespace mantora::console {
@@ -111,14 +112,8 @@ TEST_F(StartupFiles, ReadOnlyDatabaseOpensAndSaysSoOnce) {
   const std::string before = bytes_of(path);
 
   // The child runs as a user who cannot write the file and reports its Ui
-  // lines and the folder's listing through a pipe.
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(fds[0]);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+  // lines and the folder's listing.
+  const std::optional<std::string> reported = test_support::as_another_user([&] {
     ui::ScriptedUi child_ui;
     child_ui.inputs.push_back("0514");
     std::string report;
@@ -137,17 +132,10 @@ TEST_F(StartupFiles, ReadOnlyDatabaseOpensAndSaysSoOnce) {
       report += "--\n";
       for (const auto& e : std::filesystem::directory_iterator(home())) report += e.path().filename().string() + "\n";
     }
-    (void)!write(fds[1], report.data(), report.size());
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return report;
+  });
+  ASSERT_TRUE(reported.has_value());
+  const std::string& report = *reported;
 
   std::vector<std::string> lines;
   for (size_t start = 0, end; (end = report.find('\n', start)) != std::string::npos; start = end + 1)

@@ -18,6 +18,7 @@
 #include "console/oplog/operation_log.h"
 #include "engine/database.h"
 #include "reliability/console_run.h"
+#include "support/other_user.h"
 
 namespace mantora::reliability {
 namespace {
@@ -38,31 +39,18 @@ std::set<std::string> listing(const std::string& folder) {
 }
 
 // Presses the case's control as a user who is not root; the Outcome comes
-// back through a pipe as "started success failure" and the dialog lines.
+// back as "started success failure" and the dialog lines.
 Outcome press_as_another_user(Workspace& w) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+  const std::optional<std::string> report = test_support::as_another_user([&] {
     const Outcome o = w.press();
-    const std::string report = std::to_string(o.started) + " " + std::to_string(o.success_shown) + " " +
-                               std::to_string(o.failure_shown) + "\n" + o.lines;
-    (void)!write(fds[1], report.data(), report.size());
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
+    return std::to_string(o.started) + " " + std::to_string(o.success_shown) + " " + std::to_string(o.failure_shown) +
+           "\n" + o.lines;
+  });
   Outcome o;
-  std::istringstream in(report);
+  if (!report) return o;
+  std::istringstream in(*report);
   in >> o.started >> o.success_shown >> o.failure_shown;
-  o.lines = report.substr(std::min(report.size(), report.find('\n') + 1));
+  o.lines = report->substr(std::min(report->size(), report->find('\n') + 1));
   return o;
 }
 
