@@ -3,16 +3,12 @@
 // ledger gets its result line, and a second run leaves the same journal.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/cli/run_command.h"
 #include "console/console_fixture.h"
 #include "jet/convert.h"
 #include "jet/dates.h"
-#include "posdb/builder.h"
-#include "posdb/demo.h"
 
 namespace mantora::accounting {
 namespace {
@@ -24,20 +20,11 @@ class JournalOnDemo : public console::testing::ConsoleHome {
     options.days = 15;
     options.invoices_per_day = 8;
     options.today = jet::date_serial(2026, 12, 7);
-    auto db = posdb::create_database(file("pos.accdb"), options.shape);
-    posdb::write_demo(*db, options);
-    write_acceso(file("pos.accdb") + "\n");
+    write_demo(options);
   }
   std::vector<std::string> run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    for (const char* a : {"--password", "0514", "--now", "2026/12/07 15:20:00", "--home"}) args.push_back(a);
-    args.push_back(home());
-    EXPECT_EQ(console::cli::run_command(args, out, err, "", [] { return console::testing::at(14, 5); }), 0)
-        << err.str();
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    args.insert(args.end(), {"--now", "2026/12/07 15:20:00"});
+    return run_lines(args);
   }
   std::string scalar(const std::string& sql) {
     auto db = engine::Database::open(file("pos.accdb"), engine::kDatabasePassword);

@@ -9,12 +9,15 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/cli/run_command.h"
 #include "engine/database.h"
 #include "engine/test_db.h"
 #include "posdb/builder.h"
+#include "posdb/demo.h"
 
 namespace mantora::console::testing {
 
@@ -52,6 +55,24 @@ class ConsoleHome : public ::testing::Test {
         "INSERT INTO COMANDAS (NombreProducto, Fecha, Valor, IdFactura, IdProducto) "
         "VALUES ('Registro de Control', #2024/03/07#, 0, 1, 1)");
     return file(name);
+  }
+  /// A demo database pos.accdb (encrypted) in the home folder, named by
+  /// `acceso`.
+  void write_demo(const posdb::DemoOptions& options) const {
+    auto db = posdb::create_database(file("pos.accdb"), options.shape);
+    posdb::write_demo(*db, options);
+    write_acceso(file("pos.accdb") + "\n");
+  }
+  /// `mantora run ARGS --password 0514 --home HOME`, the password typed at
+  /// 14:05: expects exit status 0 and returns the lines printed.
+  std::vector<std::string> run_lines(std::vector<std::string> args) const {
+    std::ostringstream out, err;
+    args.insert(args.end(), {"--password", "0514", "--home", home()});
+    EXPECT_EQ(cli::run_command(args, out, err, "", [] { return at(14, 5); }), 0) << err.str();
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
   }
   /// The names in the home folder, sorted.
   std::vector<std::string> home_listing() const {

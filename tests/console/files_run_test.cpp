@@ -3,13 +3,8 @@
 // control row.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "console/cli/run_command.h"
 #include "console/console_fixture.h"
 #include "jet/convert.h"
-#include "posdb/builder.h"
-#include "posdb/demo.h"
 
 namespace mantora::console::cli {
 namespace {
@@ -20,19 +15,11 @@ class RunOnDemo : public console::testing::ConsoleHome {
     posdb::DemoOptions options;
     options.days = 20;
     options.invoices_per_day = 10;
-    auto db = posdb::create_database(file("pos.accdb"), options.shape);
-    posdb::write_demo(*db, options);
-    write_acceso(file("pos.accdb") + "\n");
+    write_demo(options);
   }
   std::vector<std::string> run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    for (const char* a : {"--password", "0514", "--now", "2026/12/07 15:20:00", "--home"}) args.push_back(a);
-    args.push_back(home());
-    EXPECT_EQ(run_command(args, out, err, "", [] { return console::testing::at(14, 5); }), 0) << err.str();
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    args.insert(args.end(), {"--now", "2026/12/07 15:20:00"});
+    return run_lines(args);
   }
   std::string names_in_comandas() {
     std::string out;
