@@ -199,20 +199,20 @@ TEST_F(Ledger, WorkingDayRebuildWritesItsRowsAndKeepsTheOthers) {
   EXPECT_EQ(summary("2024/03/06"), std::vector<std::string>{"Ventas por Categoria|Platos||32400|203|"});
 }
 
+// The summary of 6 March (a past day) as a rebuild writes it: no breakdowns
+// of the open day's order lines.
+const std::vector<std::string> kPastDaySummary = {
+    "Efectivo|Ingresos Efectivo|1|0|200|",     "Impuesto por Categoria IVA|Platos|1|2400|68|30000",
+    "Impuestos Recibidos|IVA|1|2400|47|30000", "Impuestos por Area IVA|Cocina|1|2400|67|30000",
+    "Ocupacion|Comensales Hoy|4|0|2|0",        "Venta Diaria|Total Ventas|3|32400|1|32400",
+    "Ventas por Categoria|Platos||32400|203|", "Ventas|Pizza|3|32400|1|32400",
+};
+
 TEST_F(Ledger, PastDayGetsNoBreakdownsOfTheOpenDaysOrderLines) {
   open();
   rebuild(jet::date_serial(2024, 3, 6));
   rebuild(jet::date_serial(2024, 3, 6));
-  EXPECT_EQ(summary("2024/03/06"), (std::vector<std::string>{
-                                       "Efectivo|Ingresos Efectivo|1|0|200|",
-                                       "Impuesto por Categoria IVA|Platos|1|2400|68|30000",
-                                       "Impuestos Recibidos|IVA|1|2400|47|30000",
-                                       "Impuestos por Area IVA|Cocina|1|2400|67|30000",
-                                       "Ocupacion|Comensales Hoy|4|0|2|0",
-                                       "Venta Diaria|Total Ventas|3|32400|1|32400",
-                                       "Ventas por Categoria|Platos||32400|203|",
-                                       "Ventas|Pizza|3|32400|1|32400",
-                                   }));
+  EXPECT_EQ(summary("2024/03/06"), kPastDaySummary);
 }
 
 TEST_F(Ledger, YearRebuildRunsADayAStepAndACancelShowsNoSuccess) {
@@ -303,16 +303,7 @@ TEST_F(Ledger, MonthRebuildRefusesABadYearAndRebuildsDayByDay) {
   w->select_item("cboMes", 3);
   w->click("cmdCorregirImpuestosRvent");
   EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE Fecha > #2024/03/07#"), std::vector<std::string>{"0"});
-  EXPECT_EQ(summary("2024/03/06"), (std::vector<std::string>{
-                                       "Efectivo|Ingresos Efectivo|1|0|200|",
-                                       "Impuesto por Categoria IVA|Platos|1|2400|68|30000",
-                                       "Impuestos Recibidos|IVA|1|2400|47|30000",
-                                       "Impuestos por Area IVA|Cocina|1|2400|67|30000",
-                                       "Ocupacion|Comensales Hoy|4|0|2|0",
-                                       "Venta Diaria|Total Ventas|3|32400|1|32400",
-                                       "Ventas por Categoria|Platos||32400|203|",
-                                       "Ventas|Pizza|3|32400|1|32400",
-                                   }));
+  EXPECT_EQ(summary("2024/03/06"), kPastDaySummary);
   EXPECT_EQ(rows("SELECT COUNT(*) FROM RVENT WHERE Fecha = #2024/03/07# AND Concepto IN ('Compras y Gastos', "
                  "'Ventas Hora', 'Ventas Mesa')"),
             std::vector<std::string>{"3"});
