@@ -15,6 +15,7 @@
 #include "posdb/corpus_runner.h"
 #include "posdb/lookup.h"
 #include "support/fixture.h"
+#include "support/column_types.h"
 
 namespace mantora::posdb {
 namespace {
@@ -41,23 +42,8 @@ std::vector<CorpusEntry> sequence(const std::vector<CorpusEntry>& corpus, const 
   return out;
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// The engine's type of a column type as the schema data writes it.
-engine::ColumnType ddl_type(const std::string& type) {
-  std::string name = type;
-  std::vector<int> args;
-  if (size_t paren = type.find('('); paren != std::string::npos) {
-    name = type.substr(0, paren);
-    args.push_back(std::stoi(type.substr(paren + 1)));
-  }
-  auto t = engine::type_from_ddl(upper(name), args);
-  if (!t) throw std::invalid_argument("not a column type: " + type);
-  return *t;
-}
+using test_support::ddl_type;
+using test_support::upper;
 
 std::string describe(const engine::ColumnType& t) { return t.access_name(); }
 

@@ -13,6 +13,7 @@
 #include "posdb/schema.h"
 #include "schema/schema_console.h"
 #include "schema/schema_upgrade.h"
+#include "support/column_types.h"
 
 namespace mantora::schema {
 namespace {
@@ -20,23 +21,10 @@ namespace {
 using engine::testing::CorpusEntry;
 using testing::corpus_sequence;
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
+using test_support::upper;
 
 // The engine's name of a column type as the reference schema writes it.
-std::string type_name(const std::string& type) {
-  std::string name = type;
-  std::vector<int> args;
-  if (size_t paren = type.find('('); paren != std::string::npos) {
-    name = type.substr(0, paren);
-    args.push_back(std::stoi(type.substr(paren + 1)));
-  }
-  auto t = engine::type_from_ddl(upper(name), args);
-  if (!t) throw std::invalid_argument("not a column type: " + type);
-  return t->access_name();
-}
+std::string type_name(const std::string& type) { return test_support::ddl_type(type).access_name(); }
 
 std::vector<std::string> texts(const std::vector<CorpusEntry>& entries) {
   std::vector<std::string> out;
