@@ -161,7 +161,9 @@ engine::Database& DAO_General::database() {
 }
 
 std::unique_ptr<Recordset> DAO_General::Query(const std::string& sql, const std::vector<Variant>& parametros) {
-  return std::make_unique<Recordset>(database(), sql, values_of(map_parameters(parametros, ParameterUse::Query)));
+  // Edits through the set belong to the open step, as comando's statements do.
+  return std::make_unique<Recordset>(database(), sql, values_of(map_parameters(parametros, ParameterUse::Query)),
+                                     [this] { begin_transaction_if_in_step(); });
 }
 
 int32_t DAO_General::comando(const std::string& sql, const std::vector<Variant>& parametros) {

@@ -14,7 +14,8 @@
 //
 // Steps: an operation groups the statements of one unit of work (a day, an
 // invoice, a whole handler) in a Step. The step's transaction begins at its
-// first comando and commits when the step commits; a step left without
+// first comando (or the first row a Recordset of Query adds, changes or
+// deletes) and commits when the step commits; a step left without
 // commit (an exception, a cancel) rolls back. Steps nest: only the
 // outermost one is a transaction of the database, an inner one that rolls
 // back rolls back the whole open transaction. A statement failure of the

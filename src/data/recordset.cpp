@@ -8,8 +8,9 @@ namespace mantora::data {
 
 using engine::EngineError;
 
-Recordset::Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params)
-    : db_(db), sql_(std::move(sql)), params_(std::move(params)) {
+Recordset::Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params,
+                     std::function<void()> before_write)
+    : db_(db), before_write_(std::move(before_write)), sql_(std::move(sql)), params_(std::move(params)) {
   shape_ = db_.describe(sql_, params_);
 }
 
@@ -162,6 +163,7 @@ jet::Value Recordset::as_stored(int column, const jet::Value& v) const {
 // Saves the pending new row or changes of the current row.
 void Recordset::flush() {
   if (adding_) {
+    if (before_write_) before_write_();
     int64_t rowid = db_.insert_row(shape_.updatable_table, pending_);
     adding_ = false;
     if (loaded_) {
@@ -180,6 +182,7 @@ void Recordset::flush() {
   }
   if (pending_.empty()) return;
   require_current();
+  if (before_write_) before_write_();
   db_.update_row(shape_.updatable_table, rowids_[pos_], pending_);
   std::vector<jet::Value> row = current_row();
   for (const auto& [n, v] : pending_) row[column_index(n)] = as_stored(column_index(n), v);
@@ -193,6 +196,7 @@ void Recordset::remove() {
   load();
   require_current();
   pending_.clear();
+  if (before_write_) before_write_();
   db_.delete_row(shape_.updatable_table, rowids_[pos_]);
   deleted_[pos_] = true;
 }

@@ -11,6 +11,7 @@
 // row with pending changes saves them first, as ADO does.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +24,10 @@ namespace mantora::data {
 
 class Recordset {
  public:
-  Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params);
+  /// `before_write` runs before every row the set adds, changes or
+  /// deletes: the owner's chance to open the transaction the edit belongs to.
+  Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params,
+            std::function<void()> before_write = {});
 
   bool eof();
   bool bof();
@@ -67,6 +71,7 @@ class Recordset {
   const std::vector<jet::Value>& current_row();
 
   engine::Database& db_;
+  std::function<void()> before_write_;
   std::string sql_;
   std::vector<jet::Value> params_;
   engine::ResultSet shape_;      // columns and editability (its rows stay empty)

@@ -56,6 +56,46 @@ TEST_F(Steps, AStepIsWrittenWholeAtItsCommitOrNotAtAll) {
   EXPECT_EQ(dao.step_depth(), 0);
 }
 
+// Rows added, changed or deleted through a Recordset of Query belong to the
+// open step as comando's statements do, also when the edit is the step's
+// first write.
+TEST_F(Steps, RecordsetEditsAreInTheStep) {
+  add(1);
+  add(2);
+  auto edit = [&](const char* what) {
+    if (std::string(what) == "add") {
+      auto rs = dao.Query("T");
+      rs->add_new();
+      rs->set_field("n", Variant(int32_t{3}));
+      rs->update();
+    } else {
+      auto rs = dao.Query("SELECT * FROM T WHERE n = 1");
+      if (std::string(what) == "change") {
+        rs->set_field("n", Variant(int32_t{5}));
+        rs->update();
+      } else {
+        rs->remove();
+      }
+    }
+  };
+  for (const char* what : {"add", "change", "delete"}) {
+    SCOPED_TRACE(what);
+    {
+      DAO_General::Step step(dao);
+      edit(what);
+      EXPECT_EQ(committed(), (std::vector<int>{1, 2}));  // nobody sees it before the commit
+    }                                                    // left without commit
+    EXPECT_EQ(committed(), (std::vector<int>{1, 2}));
+  }
+  {
+    DAO_General::Step step(dao);
+    edit("change");
+    add(4);
+    step.commit();
+  }
+  EXPECT_EQ(committed(), (std::vector<int>{2, 4, 5}));
+}
+
 TEST_F(Steps, NestedStepsAreOneTransaction) {
   struct Case {
     bool inner_commits, outer_commits;

@@ -70,15 +70,18 @@ const std::vector<OperationCase>& operation_cases() {
        .success = {"Proceso terminado"},
        .shape = StepShape::ByColumn,
        .steps = {{"KONTA", "Fecha"}}},
-      // Server queue: the ledger, the summary and the catalogue uploads. The catalogue is not checked step by
-      // step yet: under an injected write or sync failure an erase request can stay queued without the rows of its
-      // table (the erase and the rows are written in one step; why the rows go and the request stays is open).
+      // Server queue: the ledger, the summary and the catalogue uploads. The catalogue's erase request of a table
+      // is written in the step of the table's first rows.
       {.control = "cmdServidorCongen", .inputs = {"2024/01/14"}, .success = {"Proceso terminado"}, .appends = true},
       {.control = "cmdComRvent",
        .inputs = {"2024/01/14"},
        .success = {"Informacion correctamente Actualizada"},
        .appends = true},
-      {.control = "Command9", .success = {"Proceso terminado"}, .shape = StepShape::Unchecked, .appends = true},
+      {.control = "Command9",
+       .success = {"Proceso terminado"},
+       .shape = StepShape::ByColumn,
+       .steps = {{"COMUNICACIONES", "Tabla"}},
+       .appends = true},
   };
   return cases;
 }
