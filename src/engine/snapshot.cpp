@@ -2,6 +2,7 @@
 // database, a compacted copy and a plain copy of a closed file.
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "engine/database_impl.h"
 #include "engine/error.h"
@@ -23,18 +24,6 @@ RowCounts row_counts(sqlite3* db) {
            db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))
     counts[t] = query_strings(db, "SELECT count(*) FROM " + quote_name(t)).at(0);
   return counts;
-}
-
-RowCounts row_counts_now(sqlite3* db) {
-  run_sql(db, "BEGIN");
-  try {
-    RowCounts counts = row_counts(db);
-    run_sql(db, "COMMIT");
-    return counts;
-  } catch (...) {
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
 }
 
 void remove_with_companions(const std::string& path) {
@@ -107,6 +96,25 @@ void publish(const std::string& partial, const std::string& target) {
   if (ec) throw EngineError(errc::kDiskError, "Could not name the copy '" + target + "': " + ec.message());
 }
 
+// Copies every page of `source`'s main database into a new file `copy`
+// (keyed with `password` when the source is encrypted), reading through the
+// source connection's open read transaction: the copy is that transaction's
+// view, however much another program writes meanwhile.
+void copy_pages(sqlite3* source, const std::string& copy, const std::string& password, bool plain) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> dest(raw, sqlite3_close);
+  if (rc != SQLITE_OK) throw_sqlite_error(raw, rc);
+  if (!plain) sqlite3_key_v2(raw, "main", password.data(), static_cast<int>(password.size()));
+  sqlite3_backup* backup = sqlite3_backup_init(raw, "main", source, "main");
+  if (!backup) throw_sqlite_error(raw, sqlite3_extended_errcode(raw));
+  // All pages in one step: a step that stops half-way would start over
+  // once another connection wrote.
+  rc = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  if (rc != SQLITE_DONE) throw_sqlite_error(raw, sqlite3_extended_errcode(raw) ? sqlite3_extended_errcode(raw) : rc);
+}
+
 }  // namespace
 
 void Database::snapshot(const std::string& target) {
@@ -115,36 +123,29 @@ void Database::snapshot(const std::string& target) {
   if (fs::exists(target)) throw EngineError(errc::kTableExists, "The file '" + target + "' already exists");
   if (d.depth > 0)
     throw EngineError(errc::kEngine, "A copy of the database cannot be taken inside a step: commit or roll back first");
-  // VACUUM INTO reads through this connection (write-ahead log included) in
-  // one read transaction and writes with the same cipher and key, under a
-  // partial name until it is verified. Another program may write meanwhile:
-  // the copy is checked against counts taken before and after it, and taken
-  // again when they differ.
+  // One read transaction holds the row counts and the pages copied, so the
+  // copy can be checked against exactly what it was taken from while the
+  // point of sale goes on writing (the write-ahead log lets it). The copy is
+  // written under a partial name until it is verified.
   const std::string partial = partial_name(target);
-  constexpr int kAttempts = 3;
-  for (int attempt = 1;; ++attempt) {
-    RowCounts before = row_counts_now(d.db);
-    try {
-      run_sql(d.db, "VACUUM INTO " + quote_text(partial));
-    } catch (const EngineError& e) {
-      remove_with_companions(partial);
-      throw EngineError(e.number(), "Could not write the copy '" + target + "': " + e.what());
-    }
-    RowCounts after = row_counts_now(d.db);
-    if (before != after) {
-      remove_with_companions(partial);
-      if (attempt < kAttempts) continue;
-      throw EngineError(errc::kLocked, "Could not take a steady copy of '" + d.path + "' into '" + target +
-                                           "': another program kept changing the database");
-    }
-    try {
-      verify_copy(partial, d.password, has_plain_header(d.path), after);
-      publish(partial, target);
-    } catch (...) {
-      remove_with_companions(partial);
-      throw;
-    }
-    return;
+  const bool plain = has_plain_header(d.path);
+  RowCounts counts;
+  run_sql(d.db, "BEGIN");
+  try {
+    counts = row_counts(d.db);
+    copy_pages(d.db, partial, d.password, plain);
+    run_sql(d.db, "COMMIT");
+  } catch (const EngineError& e) {
+    sqlite3_exec(d.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    remove_with_companions(partial);
+    throw EngineError(e.number(), "Could not write the copy '" + target + "': " + e.what());
+  }
+  try {
+    verify_copy(partial, d.password, plain, counts);
+    publish(partial, target);
+  } catch (...) {
+    remove_with_companions(partial);
+    throw;
   }
 }
 

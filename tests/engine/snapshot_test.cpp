@@ -2,7 +2,10 @@
 // encrypted as the database, verified, never over an existing file.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/error.h"
 #include "test_db.h"
@@ -40,6 +43,43 @@ TEST(Snapshot, CopyTakenRightAfterAWriteContainsIt) {
   EXPECT_EQ(c->query("SELECT COUNT(*) FROM congen").rows[0][0].as_int(), 501);
   EXPECT_EQ(c->query("SELECT COUNT(*) FROM congen WHERE Concepto = 'ultima'").rows[0][0].as_int(), 1);
   EXPECT_EQ(c->query("SELECT COUNT(*) FROM rvent").rows[0][0].as_int(), 0);
+}
+
+// The point of sale writing all the time (a row every millisecond) does not
+// keep a copy from being taken: it is one moment of the database, whole.
+TEST(Snapshot, TakenWhileAnotherProgramKeepsWriting) {
+  TempDir dir;
+  auto db = open_busy_database(dir);
+  db->begin();
+  for (int i = 0; i < 20000; ++i) db->execute("INSERT INTO rvent VALUES (?)", {Value::long_(i)});
+  db->commit();
+  std::atomic<bool> stop{false};
+  std::atomic<int> written{0};
+  std::thread pos([&] {
+    auto other = Database::open(db->path(), kDatabasePassword);
+    while (!stop) {
+      other->execute("INSERT INTO congen VALUES (?, 'en vivo')", {Value::long_(written)});
+      ++written;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  std::vector<std::string> copies;
+  for (int i = 0; i < 5; ++i) {
+    copies.push_back(dir.file("copia" + std::to_string(i) + ".accdb"));
+    EXPECT_NO_THROW(db->snapshot(copies.back())) << i;
+  }
+  stop = true;
+  pos.join();
+  EXPECT_GT(written, 0);
+  for (const std::string& copy : copies) {
+    auto c = Database::open(copy, kDatabasePassword);
+    EXPECT_EQ(c->query("SELECT COUNT(*) FROM rvent").rows[0][0].as_int(), 20000);
+    // The live rows in the copy are the first n written, none missing between.
+    const auto live = c->query("SELECT COUNT(*), MAX(Id) FROM congen WHERE Concepto = 'en vivo'").rows[0];
+    if (live[0].as_int() > 0) {
+      EXPECT_EQ(live[1].as_int() + 1, live[0].as_int());
+    }
+  }
 }
 
 TEST(Snapshot, EncryptedCopyNeedsThePassword) {
