@@ -1,16 +1,21 @@
-// Beside a live point-of-sale program: a writer process inserts a ledger
-// line and an order line in one transaction every few milliseconds (as the
-// point-of-sale program does, counting what it wrote and how long each write
-// waited) while the console runs long operations on the same file. Required:
-// no operation fails with a lock error and each shows its closing message,
-// the writer loses no row and waits at most one busy timeout (the longest wait
-// is printed), compaction refuses while the writer holds the file and
-// succeeds once it has closed it, and the file passes the integrity check.
+// Beside a live point-of-sale program: a writer process plays the point of
+// sale (a ledger line and an order line in one transaction) and the
+// synchronizer (marks a few queued rows sent) every few milliseconds,
+// counting what it wrote and how long each write waited, while the console
+// runs the import of another database, the year, month and day rebuilds, the
+// journal, the movement rebuild and a large upload on the same file.
+// Required: no operation fails with a lock error and each shows its closing
+// message, the writer loses no row and waits at most one busy timeout (the
+// longest wait is printed), compaction refuses while the writer holds the
+// file and succeeds once it has closed it, and the file passes the
+// integrity check.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -25,110 +30,141 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-volatile sig_atomic_t stop_writing = 0;
-
+// What the writer did so far, in memory shared with the test, so that the
+// test can read the count at any moment (after the import, at the end).
 struct WriterReport {
-  long long rows = 0;    // transactions committed (a ledger and an order line each)
-  long long failed = 0;  // transactions that failed
-  long long longest_wait_us = 0;
+  std::atomic<long long> sales{0};   // transactions committed (a ledger and an order line each)
+  std::atomic<long long> marked{0};  // queued rows marked sent
+  std::atomic<long long> failed{0};  // transactions that failed
+  std::atomic<long long> longest_wait_us{0};
+  std::atomic<bool> stop{false};
 };
 
-// The writer: until SIGUSR1, one transaction every 3 ms; reports through `fd`.
-[[noreturn]] void write_until_told(const std::string& path, int fd) {
-  signal(SIGUSR1, [](int) { stop_writing = 1; });
-  WriterReport r;
+// The writer: until told to stop, one sale and one mark of the queue every
+// 3 ms. Sale n carries n as its value, so the test can tell which are there.
+[[noreturn]] void write_until_told(const std::string& path, WriterReport& r) {
   {
     auto db = engine::Database::open(path, engine::password_for_name(path));
-    while (!stop_writing) {
+    auto timed = [&r](const std::function<void()>& write) {
       const auto start = Clock::now();
       try {
-        db->begin();
-        db->execute(
-            "INSERT INTO CONGEN (Concepto, NombreProducto, Cantidad, Valor, Fecha, Hora) "
-            "VALUES ('Ventas', 'Venta en vivo', 1, ?, #2024/01/20#, #12:00:00#)",
-            {jet::Value::long_(static_cast<int32_t>(r.rows))});
-        db->execute(
-            "INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, Fecha) VALUES ('Venta en vivo', 1, ?, "
-            "#2024/01/20#)",
-            {jet::Value::long_(static_cast<int32_t>(r.rows))});
-        db->commit();
-        ++r.rows;
+        write();
       } catch (const std::exception&) {
-        if (db->in_transaction()) db->rollback();
         ++r.failed;
       }
       const long long waited = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
       if (waited > r.longest_wait_us) r.longest_wait_us = waited;
+    };
+    while (!r.stop) {
+      timed([&] {
+        const jet::Value n = jet::Value::long_(static_cast<int32_t>(r.sales.load()));
+        db->begin();
+        try {
+          db->execute(
+              "INSERT INTO CONGEN (Concepto, NombreProducto, Cantidad, Valor, Fecha, Hora) "
+              "VALUES ('Ventas', 'Venta en vivo', 1, ?, #2024/01/20#, #12:00:00#)",
+              {n});
+          db->execute(
+              "INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, Fecha) VALUES ('Venta en vivo', 1, ?, "
+              "#2024/01/20#)",
+              {n});
+          db->commit();
+        } catch (...) {
+          if (db->in_transaction()) db->rollback();
+          throw;
+        }
+        ++r.sales;
+      });
+      timed([&] {
+        r.marked += db->execute(
+            "UPDATE COMUNICACIONES SET Enviado = True WHERE Enviado = False AND ID <= "
+            "(SELECT MIN(ID) + 20 FROM COMUNICACIONES WHERE Enviado = False)");
+      });
       std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
   }
-  (void)!write(fd, &r, sizeof r);
   _exit(0);
 }
 
+const OperationCase& find(const std::string& control) {
+  for (const OperationCase& c : operation_cases())
+    if (c.control == control) return c;
+  throw std::runtime_error(control);
+}
+
 TEST(LiveWriter, OperationsBesideAWritingPointOfSale) {
-  const std::vector<OperationCase>& all = operation_cases();
-  auto find = [&](const std::string& control) -> const OperationCase& {
-    for (const OperationCase& c : all)
-      if (c.control == control) return c;
-    throw std::runtime_error(control);
-  };
-  // The long operations that leave the writer's tables as they are, three
-  // rounds; the import and the clean-up replace them by design.
-  const OperationCase& year = find("cmdRventYY");
-  Workspace w(year);
+  // Two months of sales: the uploads queue thousands of rows, several batches.
+  Workspace w(find("CommandBDOrigen"), 60, 20);
   ASSERT_TRUE(w.start_only().started);
   const std::string password = engine::password_for_name(w.database());
-  auto live_rows = [&](const char* table) {
+  auto count = [&](const std::string& sql) {
     auto db = engine::Database::open(w.database(), password);
-    return db->query(std::string("SELECT COUNT(*) FROM ") + table + " WHERE NombreProducto = 'Venta en vivo'")
-        .rows.at(0)
-        .at(0)
-        .number();
+    return static_cast<long long>(db->query(sql).rows.at(0).at(0).number());
   };
 
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  auto* r = static_cast<WriterReport*>(
+      mmap(nullptr, sizeof(WriterReport), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  ASSERT_NE(r, MAP_FAILED);
+  new (r) WriterReport;
   const pid_t writer = fork();
-  if (writer == 0) {
-    close(fds[0]);
-    write_until_told(w.database(), fds[1]);
-  }
-  close(fds[1]);
+  if (writer == 0) write_until_told(w.database(), *r);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
   int operations = 0;
-  for (int round = 0; round < 3; ++round)
-    for (const char* control : {"cmdRventYY", "cmdCorregirImpuestosRvent", "Command32", "cmdRecalculoRvent"}) {
-      SCOPED_TRACE(control);
-      const Outcome o = w.press(find(control));
-      EXPECT_TRUE(o.success_shown) << o.lines;
-      EXPECT_EQ(o.lines.find("ocupada por otro programa"), std::string::npos) << o.lines;
-      ++operations;
-    }
+  auto press = [&](const OperationCase& c) {
+    SCOPED_TRACE(c.control);
+    const auto start = Clock::now();
+    const Outcome o = w.press(c);
+    EXPECT_TRUE(o.success_shown) << o.lines;
+    EXPECT_EQ(o.lines.find("ocupada por otro programa"), std::string::npos) << o.lines;
+    ++operations;
+    std::printf("[live] %-26s %6.2f s\n", c.control.c_str(),
+                std::chrono::duration<double>(Clock::now() - start).count());
+  };
+  // The import replaces the writer's tables (and the queue) with the source's by design: it goes first, and
+  // only what the writer wrote after it is counted.
+  press(find("CommandBDOrigen"));
+  const long long sales_before = r->sales, marked_before = r->marked;
+  OperationCase upload = find("cmdServidorCongen");
+  upload.inputs = {"2023/11/01"};  // the whole ledger
+  for (int round = 0; round < 2; ++round)
+    for (const char* control :
+         {"cmdRventYY", "cmdCorregirImpuestosRvent", "cmdRecalculoRvent", "Command32", "cmdContabilidad"})
+      press(find(control));
+  press(upload);
+  press(upload);
   // Compaction waits for the point of sale to close the file.
   const OperationCase& compaction = find("cmdCompactarBd");
   const Outcome refused = w.press(compaction);
   EXPECT_FALSE(refused.success_shown) << refused.lines;
   EXPECT_NE(refused.lines.find("abierta en otro programa"), std::string::npos) << refused.lines;
 
-  kill(writer, SIGUSR1);
-  WriterReport r;
-  ASSERT_EQ(read(fds[0], &r, sizeof r), static_cast<ssize_t>(sizeof r));
-  close(fds[0]);
+  // Let the synchronizer catch up with the uploads' queue, then stop.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  r->stop = true;
   int status = 0;
   waitpid(writer, &status, 0);
 
   const Outcome compacted = w.press(compaction);
   EXPECT_TRUE(compacted.success_shown) << compacted.lines;
-  EXPECT_EQ(r.failed, 0);
-  EXPECT_GT(r.rows, 0);
-  EXPECT_EQ(live_rows("CONGEN"), r.rows);
-  EXPECT_EQ(live_rows("COMANDAS"), r.rows);
-  EXPECT_LT(r.longest_wait_us, engine::Database::kBusyTimeoutMs * 1000LL);
+  EXPECT_EQ(r->failed, 0);
+  EXPECT_GT(r->sales, sales_before);
+  EXPECT_GT(r->marked, marked_before);
+  for (const char* table : {"CONGEN", "COMANDAS"}) {
+    SCOPED_TRACE(table);
+    EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + table +
+                    " WHERE NombreProducto = 'Venta en vivo' AND Valor >= " + std::to_string(sales_before)),
+              r->sales - sales_before);
+  }
+  // Nothing but the synchronizer marks rows sent here, and nothing it marked was taken back.
+  EXPECT_GE(count("SELECT COUNT(*) FROM COMUNICACIONES WHERE Enviado = True"), r->marked - marked_before);
+  EXPECT_LT(r->longest_wait_us, engine::Database::kBusyTimeoutMs * 1000LL);
   EXPECT_EQ(integrity(w.database(), password), "ok");
-  std::printf("[live] %d operations beside the writer; %lld sales written, none lost; longest wait %.1f ms\n",
-              operations + 2, r.rows, r.longest_wait_us / 1000.0);
+  std::printf(
+      "[live] %d operations beside the writer; %lld sales written (%lld after the import, none lost), %lld queued "
+      "rows marked sent; longest wait %.1f ms\n",
+      operations + 2, r->sales.load(), r->sales - sales_before, r->marked.load(), r->longest_wait_us / 1000.0);
+  munmap(r, sizeof(WriterReport));
 }
 
 }  // namespace
