@@ -2,6 +2,10 @@
 // database of ours, through the engine.
 #include "access/access_import.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -16,6 +20,8 @@
 
 namespace mantora::access {
 namespace {
+
+constexpr const char* kWorkingSuffix = ".importando";
 
 // Names are written between brackets; Access itself refuses ']' in a name.
 std::string bracketed(const std::string& name, const std::string& what) {
@@ -72,22 +78,74 @@ class BusyUi {
   ui::Ui& ui_;
 };
 
-// Removes the new target (and SQLite's files beside it) unless kept.
-class NewFile {
+// The file the import writes, under a working name beside the target
+// (TARGET.importando) until it is complete: a kill or a power cut never
+// leaves a part of an import under the target's name. While this import
+// writes it, it holds an advisory lock (flock) on it; a working file that
+// nobody holds is what a stopped import left, and is removed so that the
+// import starts over. Unless published, the working file (and SQLite's files
+// beside it) goes when this does; the database on it must be closed first.
+class WorkingFile {
  public:
-  explicit NewFile(std::string path) : path_(std::move(path)) {}
-  ~NewFile() {
-    if (kept_) return;
+  explicit WorkingFile(const std::string& target) : path_(target + kWorkingSuffix) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec) && !std::filesystem::exists(path_ + "-wal", ec) &&
+        !std::filesystem::exists(path_ + "-journal", ec))
+      return;
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(fd);
+      throw ImportError("another import into " + target + " is running (its working file " + path_ + " is in use)");
+    }
+    remove_files();
+    if (fd >= 0) ::close(fd);
+    left_over_ = true;
+  }
+  ~WorkingFile() {
+    if (!published_) remove_files();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  WorkingFile(const WorkingFile&) = delete;
+  WorkingFile& operator=(const WorkingFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  /// Whether a stopped import's working file was removed.
+  bool left_over() const { return left_over_; }
+
+  /// Takes the lock once the database file exists. Closing this descriptor
+  /// would drop SQLite's own locks on the file: it stays open until the
+  /// database is closed.
+  void lock() {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+      throw ImportError("another import is writing " + path_ + " at the same time");
+  }
+
+  /// Gives the complete, closed file the target's name.
+  void publish(const std::string& target) {
+    // SQLite writes its log back into the file when the last connection
+    // closes; a log still there holds rows the file alone does not.
+    std::error_code ec;
+    if (std::filesystem::exists(path_ + "-wal", ec))
+      throw ImportError("the new file " + path_ + " could not be finished: its log was not written back into it");
+    try {
+      engine::Database::publish(path_, target);
+    } catch (const engine::EngineError& e) {
+      throw ImportError(std::string("the new file cannot be given its name: ") + e.what());
+    }
+    published_ = true;
+  }
+
+ private:
+  void remove_files() {
     std::error_code ignored;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path_ + suffix, ignored);
   }
-  NewFile(const NewFile&) = delete;
-  NewFile& operator=(const NewFile&) = delete;
-  void keep() { kept_ = true; }
 
- private:
   std::string path_;
-  bool kept_ = false;
+  int fd_ = -1;
+  bool left_over_ = false;
+  bool published_ = false;
 };
 
 ImportedTable import_table(AccessFile& source, engine::Database& db, const SourceTable& t,
@@ -172,13 +230,16 @@ ImportSummary import_access(const std::string& source_path, const std::string& t
         summary.approximated.push_back(t.name + "." + c.name + ": " + c.mapping.access_type + " -> " +
                                        c.mapping.ddl_type + ": " + c.mapping.approximation);
 
-  NewFile file(target);
+  WorkingFile file(target);
+  if (file.left_over())
+    summary.notes.push_back("the working file " + file.path() + " of an import that was stopped was removed");
   std::unique_ptr<engine::Database> db;
   try {
-    db = engine::Database::create(target, engine::password_for_name(target));
+    db = engine::Database::create(file.path(), engine::password_for_name(target));
   } catch (const engine::EngineError& e) {
     throw ImportError(std::string("the target cannot be created: ") + e.what());
   }
+  file.lock();
   summary.encrypted = db->encrypted();
   std::set<std::string> index_names;
   {
@@ -188,7 +249,7 @@ ImportSummary import_access(const std::string& source_path, const std::string& t
       ui.progress(i, count, tables[i].name);
       if (ui.cancel_requested()) {
         summary.cancelled = true;
-        return summary;  // the incomplete target goes with `file`
+        return summary;  // the incomplete file goes with `file`
       }
       try {
         summary.tables.push_back(import_table(*source, *db, tables[i], index_names, summary));
@@ -216,7 +277,7 @@ ImportSummary import_access(const std::string& source_path, const std::string& t
   }
   recreate_console_queries(*db, summary);
   db.reset();
-  file.keep();
+  file.publish(target);
   return summary;
 }
 

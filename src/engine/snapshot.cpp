@@ -93,9 +93,9 @@ std::string partial_name(const std::string& target) {
   return path;
 }
 
-// Gives the finished copy its name, never replacing a file that took that
-// name meanwhile (a hard link, or a rename where links are not possible).
-void publish(const std::string& partial, const std::string& target) {
+}  // namespace
+
+void Database::publish(const std::string& partial, const std::string& target) {
   std::error_code ec;
   fs::create_hard_link(partial, target, ec);
   if (!ec) {
@@ -104,10 +104,8 @@ void publish(const std::string& partial, const std::string& target) {
   }
   if (fs::exists(target)) throw EngineError(errc::kTableExists, "The file '" + target + "' already exists");
   fs::rename(partial, target, ec);
-  if (ec) throw EngineError(errc::kDiskError, "Could not name the copy '" + target + "': " + ec.message());
+  if (ec) throw EngineError(errc::kDiskError, "Could not give the file its name '" + target + "': " + ec.message());
 }
-
-}  // namespace
 
 void Database::snapshot(const std::string& target) {
   Impl& d = *impl_;
