@@ -2,10 +2,6 @@
 // database of ours, through the engine.
 #include "access/access_import.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -13,6 +9,7 @@
 #include <set>
 
 #include "access/access_file.h"
+#include "access/working_file.h"
 #include "engine/database.h"
 #include "engine/error.h"
 #include "jet/text.h"
@@ -20,8 +17,6 @@
 
 namespace mantora::access {
 namespace {
-
-constexpr const char* kWorkingSuffix = ".importando";
 
 // Names are written between brackets; Access itself refuses ']' in a name.
 std::string bracketed(const std::string& name, const std::string& what) {
@@ -76,76 +71,6 @@ class BusyUi {
 
  private:
   ui::Ui& ui_;
-};
-
-// The file the import writes, under a working name beside the target
-// (TARGET.importando) until it is complete: a kill or a power cut never
-// leaves a part of an import under the target's name. While this import
-// writes it, it holds an advisory lock (flock) on it; a working file that
-// nobody holds is what a stopped import left, and is removed so that the
-// import starts over. Unless published, the working file (and SQLite's files
-// beside it) goes when this does; the database on it must be closed first.
-class WorkingFile {
- public:
-  explicit WorkingFile(const std::string& target) : path_(target + kWorkingSuffix) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path_, ec) && !std::filesystem::exists(path_ + "-wal", ec) &&
-        !std::filesystem::exists(path_ + "-journal", ec))
-      return;
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-      ::close(fd);
-      throw ImportError("another import into " + target + " is running (its working file " + path_ + " is in use)");
-    }
-    remove_files();
-    if (fd >= 0) ::close(fd);
-    left_over_ = true;
-  }
-  ~WorkingFile() {
-    if (!published_) remove_files();
-    if (fd_ >= 0) ::close(fd_);
-  }
-  WorkingFile(const WorkingFile&) = delete;
-  WorkingFile& operator=(const WorkingFile&) = delete;
-
-  const std::string& path() const { return path_; }
-  /// Whether a stopped import's working file was removed.
-  bool left_over() const { return left_over_; }
-
-  /// Takes the lock once the database file exists. Closing this descriptor
-  /// would drop SQLite's own locks on the file: it stays open until the
-  /// database is closed.
-  void lock() {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0)
-      throw ImportError("another import is writing " + path_ + " at the same time");
-  }
-
-  /// Gives the complete, closed file the target's name.
-  void publish(const std::string& target) {
-    // SQLite writes its log back into the file when the last connection
-    // closes; a log still there holds rows the file alone does not.
-    std::error_code ec;
-    if (std::filesystem::exists(path_ + "-wal", ec))
-      throw ImportError("the new file " + path_ + " could not be finished: its log was not written back into it");
-    try {
-      engine::Database::publish(path_, target);
-    } catch (const engine::EngineError& e) {
-      throw ImportError(std::string("the new file cannot be given its name: ") + e.what());
-    }
-    published_ = true;
-  }
-
- private:
-  void remove_files() {
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path_ + suffix, ignored);
-  }
-
-  std::string path_;
-  int fd_ = -1;
-  bool left_over_ = false;
-  bool published_ = false;
 };
 
 ImportedTable import_table(AccessFile& source, engine::Database& db, const SourceTable& t,

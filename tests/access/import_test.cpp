@@ -270,6 +270,7 @@ TEST(AccessImport, ProgressPerTableAndCancelBetweenTablesLeavesNoTarget) {
   EXPECT_EQ(summary.tables.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists(target));
   EXPECT_FALSE(std::filesystem::exists(target + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(target + ".importando"));
   const std::vector<std::string> expected = {"busy on", "0/9 Order Details", "1/9 Orders", "2/9 Products", "busy off"};
   EXPECT_EQ(ui.progress_lines(), expected);
 }
