@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "console/cli/import_access_command.h"
 #include "console/controls.h"
