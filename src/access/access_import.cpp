@@ -9,6 +9,7 @@
 #include <set>
 
 #include "access/access_file.h"
+#include "access/working_file.h"
 #include "engine/database.h"
 #include "engine/error.h"
 #include "jet/text.h"
@@ -70,24 +71,6 @@ class BusyUi {
 
  private:
   ui::Ui& ui_;
-};
-
-// Removes the new target (and SQLite's files beside it) unless kept.
-class NewFile {
- public:
-  explicit NewFile(std::string path) : path_(std::move(path)) {}
-  ~NewFile() {
-    if (kept_) return;
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path_ + suffix, ignored);
-  }
-  NewFile(const NewFile&) = delete;
-  NewFile& operator=(const NewFile&) = delete;
-  void keep() { kept_ = true; }
-
- private:
-  std::string path_;
-  bool kept_ = false;
 };
 
 ImportedTable import_table(AccessFile& source, engine::Database& db, const SourceTable& t,
@@ -172,13 +155,16 @@ ImportSummary import_access(const std::string& source_path, const std::string& t
         summary.approximated.push_back(t.name + "." + c.name + ": " + c.mapping.access_type + " -> " +
                                        c.mapping.ddl_type + ": " + c.mapping.approximation);
 
-  NewFile file(target);
+  WorkingFile file(target);
+  if (file.left_over())
+    summary.notes.push_back("the working file " + file.path() + " of an import that was stopped was removed");
   std::unique_ptr<engine::Database> db;
   try {
-    db = engine::Database::create(target, engine::password_for_name(target));
+    db = engine::Database::create(file.path(), engine::password_for_name(target));
   } catch (const engine::EngineError& e) {
     throw ImportError(std::string("the target cannot be created: ") + e.what());
   }
+  file.lock();
   summary.encrypted = db->encrypted();
   std::set<std::string> index_names;
   {
@@ -188,7 +174,7 @@ ImportSummary import_access(const std::string& source_path, const std::string& t
       ui.progress(i, count, tables[i].name);
       if (ui.cancel_requested()) {
         summary.cancelled = true;
-        return summary;  // the incomplete target goes with `file`
+        return summary;  // the incomplete file goes with `file`
       }
       try {
         summary.tables.push_back(import_table(*source, *db, tables[i], index_names, summary));
@@ -216,7 +202,7 @@ ImportSummary import_access(const std::string& source_path, const std::string& t
   }
   recreate_console_queries(*db, summary);
   db.reset();
-  file.keep();
+  file.publish(target);
   return summary;
 }
 

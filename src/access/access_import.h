@@ -9,8 +9,11 @@
 // table every table's row count in the target is checked against the rows
 // read from the source.
 //
-// A target that is not complete is never left behind: a cancel or any
-// failure removes the new file.
+// A target that is not complete is never left behind: the file is written
+// under the working name TARGET.importando and takes the target's name only
+// once complete and closed; a cancel or any failure removes it. A working
+// file left by an import that was killed is removed by the next import into
+// the same target (one still being written by another import is refused).
 #pragma once
 
 #include <cstdint>
@@ -57,7 +60,7 @@ struct ImportSummary {
 };
 
 /// Imports `source` into the new file `target`. Throws ImportError when the
-/// target exists, the source cannot be read (an encrypted ACE file among
+/// target exists, another import into it is running, the source cannot be read (an encrypted ACE file among
 /// them: the message names what is supported), a table cannot be written or
 /// a row count does not match.
 ImportSummary import_access(const std::string& source, const std::string& target, ui::Ui& ui);

@@ -161,6 +161,10 @@ class Database {
   /// Copies the closed database file `source` to `destination` (replacing
   /// it when `overwrite`); a failure names both paths.
   static void copy_file(const std::string& source, const std::string& destination, bool overwrite);
+  /// Gives a finished, closed file written under a working name (`partial`)
+  /// its name `target`, never replacing a file that took that name meanwhile
+  /// (3010): a hard link, or a rename where links are not possible.
+  static void publish(const std::string& partial, const std::string& target);
 
   struct Impl;
 

@@ -70,30 +70,12 @@ void verify_copy(const std::string& copy, const std::string& password, bool sour
     if (!expected.count(table)) not_sound(copy, "it has a table '" + table + "' that the database does not have");
 }
 
-}  // namespace
-
-namespace {
-
 // A name beside `target` for the copy while it is written: a copy cut short
 // (a kill, a power cut) is never left under the name of a finished one.
 std::string partial_name(const std::string& target) {
   std::string path = target + ".copiando";
   for (int n = 2; fs::exists(path); ++n) path = target + ".copiando_" + std::to_string(n);
   return path;
-}
-
-// Gives the finished copy its name, never replacing a file that took that
-// name meanwhile (a hard link, or a rename where links are not possible).
-void publish(const std::string& partial, const std::string& target) {
-  std::error_code ec;
-  fs::create_hard_link(partial, target, ec);
-  if (!ec) {
-    fs::remove(partial, ec);
-    return;
-  }
-  if (fs::exists(target)) throw EngineError(errc::kTableExists, "The file '" + target + "' already exists");
-  fs::rename(partial, target, ec);
-  if (ec) throw EngineError(errc::kDiskError, "Could not name the copy '" + target + "': " + ec.message());
 }
 
 // Copies every page of `source`'s main database into a new file `copy`
@@ -116,6 +98,18 @@ void copy_pages(sqlite3* source, const std::string& copy, const std::string& pas
 }
 
 }  // namespace
+
+void Database::publish(const std::string& partial, const std::string& target) {
+  std::error_code ec;
+  fs::create_hard_link(partial, target, ec);
+  if (!ec) {
+    fs::remove(partial, ec);
+    return;
+  }
+  if (fs::exists(target)) throw EngineError(errc::kTableExists, "The file '" + target + "' already exists");
+  fs::rename(partial, target, ec);
+  if (ec) throw EngineError(errc::kDiskError, "Could not give the file its name '" + target + "': " + ec.message());
+}
 
 void Database::snapshot(const std::string& target) {
   Impl& d = *impl_;

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -27,15 +29,41 @@ std::string free_backup_path(const std::string& folder, const std::string& stem,
   return path;
 }
 
+namespace {
+
+fs::path folder_of(const std::string& path) {
+  fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+}  // namespace
+
 std::string backup_failure_reason(const std::string& target, const std::exception& e) {
-  fs::path folder = fs::path(target).parent_path();
-  if (folder.empty()) folder = ".";
-  if (::access(folder.c_str(), W_OK) != 0) return "no se puede escribir en la carpeta " + folder.string();
+  if (::access(folder_of(target).c_str(), W_OK) != 0) return write_failure_reason(target, errno);
   if (const auto* engine_error = dynamic_cast<const engine::EngineError*>(&e)) {
-    if (engine_error->number() == engine::errc::kDiskFull) return "el disco está lleno";
+    if (engine_error->number() == engine::errc::kDiskFull) return write_failure_reason(target, ENOSPC);
     return "error " + std::to_string(engine_error->number()) + ": " + e.what();
   }
   return e.what();
+}
+
+std::string write_failure_reason(const std::string& path, int error_number) {
+  const fs::path folder = folder_of(path);
+  std::error_code ec;
+  switch (error_number) {
+    case ENOSPC:
+    case EDQUOT: return "el disco está lleno";
+    case EROFS: return "el disco es de solo lectura";
+    case EISDIR: return "en su lugar hay una carpeta con ese nombre";
+    case EIO: return "error de lectura o escritura en el disco";
+    case EACCES:
+    case EPERM:
+    case ENOENT:
+      if (!fs::is_directory(folder, ec)) return "la carpeta " + folder.string() + " no existe";
+      if (error_number != ENOENT && fs::exists(path, ec)) return "no se puede escribir en el archivo " + path;
+      return "no se puede escribir en la carpeta " + folder.string();
+    default: return "error del sistema " + std::to_string(error_number) + ": " + std::strerror(error_number);
+  }
 }
 
 namespace {

@@ -35,6 +35,13 @@ std::string free_backup_path(const std::string& folder, const std::string& stem,
 /// number and text.
 std::string backup_failure_reason(const std::string& target, const std::exception& e);
 
+/// Why the file at `path` could not be written, in the technician's words,
+/// from the system's error number (errno): a folder or file the program may
+/// not write, a folder that does not exist, a folder in the file's place, a
+/// full or read-only disk, a disk error; else the number and the system's
+/// own text.
+std::string write_failure_reason(const std::string& path, int error_number);
+
 /// Where the database is: RutaBD, CarpetaBD (with its trailing separator),
 /// ArchivoBD.
 struct DatabaseLocation {

@@ -3,7 +3,10 @@
 // every row and every value, typed as in Access.
 #include "access/access_import.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -267,6 +270,7 @@ TEST(AccessImport, ProgressPerTableAndCancelBetweenTablesLeavesNoTarget) {
   EXPECT_EQ(summary.tables.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists(target));
   EXPECT_FALSE(std::filesystem::exists(target + "-wal"));
+  EXPECT_FALSE(std::filesystem::exists(target + ".importando"));
   const std::vector<std::string> expected = {"busy on", "0/9 Order Details", "1/9 Orders", "2/9 Products", "busy off"};
   EXPECT_EQ(ui.progress_lines(), expected);
 }
@@ -345,6 +349,47 @@ TEST(AccessImport, RefusesWithoutTouchingAnything) {
     EXPECT_NE(std::string(e.what()).find("ACE .accdb files"), std::string::npos) << e.what();
   }
   EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// The import writes under TARGET.importando and names the file TARGET only
+// when it is complete. A working file left by a killed import is removed by
+// the next import; one another import still holds is refused and left alone.
+TEST(AccessImport, AStoppedImportsWorkingFileIsReplacedAndABusyOneRefused) {
+  REQUIRE_FILE(source, "DateTestDatabase.mdb");
+  ScratchFolder folder;
+  ui::ScriptedUi ui;
+  const std::string target = folder.path("dates.mdb");
+  const std::string working = target + ".importando";
+  {
+    std::FILE* f = std::fopen(working.c_str(), "w");
+    std::fputs("half of a file", f);
+    std::fclose(f);
+    std::fclose(std::fopen((working + "-wal").c_str(), "w"));
+  }
+  ImportSummary summary = import_access(source, target, ui);
+  EXPECT_EQ(summary.tables.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(target));
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    EXPECT_FALSE(std::filesystem::exists(working + suffix)) << suffix;
+  ASSERT_FALSE(summary.notes.empty());
+  EXPECT_NE(summary.notes[0].find("of an import that was stopped was removed"), std::string::npos) << summary.notes[0];
+  EXPECT_EQ(open_target(target)->query("SELECT COUNT(*) FROM [" + summary.tables[0].name + "]").rows[0][0].number(), 6);
+
+  // Another import holds its working file: refused, the file untouched.
+  const std::string busy_target = folder.path("busy.mdb");
+  const int fd = ::open((busy_target + ".importando").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x", 1), 1);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  try {
+    import_access(source, busy_target, ui);
+    FAIL() << "an import ran over another one's working file";
+  } catch (const ImportError& e) {
+    EXPECT_NE(std::string(e.what()).find("is running"), std::string::npos) << e.what();
+  }
+  ::close(fd);
+  EXPECT_EQ(std::filesystem::file_size(busy_target + ".importando"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(busy_target));
 }
 
 }  // namespace

@@ -240,19 +240,27 @@ TEST(OperationRecorder, UnwritableLogPlacesWarnOnce) {
   fs::create_directory(dir.file("in-the-way.jsonl"));
   fs::create_directory(dir.file("read-only"));
   fs::permissions(dir.file("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
+  std::ofstream(dir.file("read-only.jsonl")) << "{}\n";
+  fs::permissions(dir.file("read-only.jsonl"), fs::perms::owner_read);
+  // Each with the reason the warning gives, in the technician's words.
   const struct {
     const char* what;
-    std::string path;
+    std::string path, reason;
   } places[] = {
-      {"a folder where the file should be", dir.file("in-the-way.jsonl")},
-      {"a folder that does not exist", dir.file("missing/mantora-log.jsonl")},
-      {"a read-only folder", dir.file("read-only/mantora-log.jsonl")},
-      {"a read-only file system", "/proc/mantora-log.jsonl"},
+      {"a folder where the file should be", dir.file("in-the-way.jsonl"), "en su lugar hay una carpeta con ese nombre"},
+      {"a folder that does not exist", dir.file("missing/mantora-log.jsonl"),
+       "la carpeta " + dir.file("missing") + " no existe"},
+      {"a read-only folder", dir.file("read-only/mantora-log.jsonl"),
+       "no se puede escribir en la carpeta " + dir.file("read-only")},
+      {"a read-only file", dir.file("read-only.jsonl"),
+       "no se puede escribir en el archivo " + dir.file("read-only.jsonl")},
+      {"a file system that takes no new files", "/proc/mantora-log.jsonl", "no se puede escribir en la carpeta /proc"},
   };
   for (const auto& place : places) {
     SCOPED_TRACE(place.what);
-    if (std::string(place.what) == "a read-only folder" && ::access(dir.file("read-only").c_str(), W_OK) == 0) {
-      std::cout << "skipped: a read-only folder is writable for this user\n";
+    const std::string guard = fs::exists(place.path) ? place.path : fs::path(place.path).parent_path().string();
+    if (place.path.rfind(dir.file("read-only"), 0) == 0 && ::access(guard.c_str(), W_OK) == 0) {
+      std::cout << "skipped: " << place.what << " is writable for this user\n";
       continue;
     }
     ui::ScriptedUi view;
@@ -262,7 +270,8 @@ TEST(OperationRecorder, UnwritableLogPlacesWarnOnce) {
     recorder.message("Los Registros han sido borrados", "Confirmacion", ui::Icon::Information);
     std::optional<std::string> warning = recorder.end();
     ASSERT_TRUE(warning.has_value());
-    EXPECT_NE(warning->find(place.path), std::string::npos) << *warning;
+    EXPECT_EQ(*warning, "No se pudo escribir el registro de operaciones " + place.path + " (" + place.reason +
+                            "). Las operaciones siguen funcionando, pero no quedan registradas.");
     recorder.begin("BtnClearComandas", "Limpiar Comandas", std::nullopt);
     EXPECT_FALSE(recorder.end().has_value());
     EXPECT_EQ(view.lines(), std::vector<std::string>{"[Confirmacion] Los Registros han sido borrados"});

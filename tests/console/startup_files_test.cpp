@@ -149,7 +149,8 @@ TEST_F(StartupFiles, ReadOnlyDatabaseOpensAndSaysSoOnce) {
       "[Mantora] La base de datos es de solo lectura (error 3051). La operación se detuvo y no se guardó nada de su "
       "último paso.",
       "[Mantora] No se pudo escribir el registro de operaciones " + home() +
-          "/mantora-log.jsonl (Permission denied). Las operaciones siguen funcionando, pero no quedan registradas.",
+          "/mantora-log.jsonl (no se puede escribir en la carpeta " + home() +
+          "). Las operaciones siguen funcionando, pero no quedan registradas.",
       "--",
   };
   ASSERT_GE(lines.size(), expected.size()) << report;

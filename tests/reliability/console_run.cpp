@@ -3,7 +3,10 @@
 #include "reliability/console_run.h"
 
 #include <fstream>
+#include <sstream>
+#include <stdexcept>
 
+#include "console/cli/import_access_command.h"
 #include "console/controls.h"
 #include "jet/dates.h"
 
@@ -50,6 +53,19 @@ void apply_sets(console::Inicio& w, const OperationCase& c) {
   }
 }
 
+// The path of a genuine Access test file, or "" when it is not there.
+std::string access_data_file(const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(MANTORA_ACCESS_DATA) / name;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) ? path.string() : "";
+}
+
+// Runs a verb in-process as main() dispatches it; `args` follow the verb.
+int run_verb(const std::string& verb, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (verb == "import-access") return console::cli::import_access_command(args, out, err);
+  throw std::logic_error("the reliability tests cannot run the verb " + verb + " in-process");
+}
+
 }  // namespace
 
 console::StartupOptions startup_options(const std::string& home) {
@@ -64,11 +80,19 @@ bool is_success(const OperationCase& c, const std::string& text) {
   return false;
 }
 
+std::string missing_source(const OperationCase& c) {
+  if (c.access_file.empty() || !access_data_file(c.access_file).empty()) return "";
+  return c.access_file + " is not in " + MANTORA_ACCESS_DATA +
+         ": the genuine Access files are not part of the repository (set MANTORA_ACCESS_DATA to their folder)";
+}
+
 Workspace::Workspace(const OperationCase& c, int demo_days, int invoices_per_day)
     : case_(c), saved_cwd_(std::filesystem::current_path()) {
-  fixture_ = std::make_unique<posdb::Fixture>(demo_options(c.demo, c.encrypted, 1, demo_days, invoices_per_day));
+  // A new file is written into the folder of an empty database.
+  fixture_ = std::make_unique<posdb::Fixture>(
+      demo_options(c.demo, c.encrypted, 1, c.new_file ? -1 : demo_days, invoices_per_day));
   fixture_->close();
-  database_ = fixture_->path();
+  database_ = c.new_file ? fixture_->file(c.encrypted ? "nueva.accdb" : "nueva.mdb") : fixture_->path();
   home_ = fixture_->folder();
   std::ofstream(home_ + "/acceso") << database_ << "\n";
   if (c.import_source)
@@ -78,7 +102,18 @@ Workspace::Workspace(const OperationCase& c, int demo_days, int invoices_per_day
 
 Workspace::~Workspace() { std::filesystem::current_path(saved_cwd_); }
 
+std::string Workspace::source() const {
+  if (!case_.access_file.empty()) return access_data_file(case_.access_file);
+  return source_ ? source_->path() : "";
+}
+
+bool Workspace::has_database() const {
+  std::error_code ec;
+  return std::filesystem::exists(database_, ec);
+}
+
 StepRows Workspace::steps() const {
+  if (!has_database()) return {};
   switch (case_.shape) {
     case StepShape::ByColumn: return read_steps(database_, case_.steps);
     case StepShape::TablePerStep: return read_steps(database_, {{"*", ""}});
@@ -87,7 +122,25 @@ StepRows Workspace::steps() const {
 }
 
 Outcome Workspace::press(const std::function<void()>& armed, const std::function<void()>& disarmed) {
+  if (!case_.command.empty()) return run_command(armed, disarmed);
   return press_case(case_, armed, disarmed);
+}
+
+Outcome Workspace::run_command(const std::function<void()>& armed, const std::function<void()>& disarmed) {
+  const std::vector<std::string> args = command_arguments();
+  std::ostringstream out, err;
+  if (armed) armed();
+  const int status = run_verb(args.front(), {args.begin() + 1, args.end()}, out, err);
+  if (disarmed) disarmed();
+  Outcome o;
+  o.started = true;
+  o.lines = out.str() + err.str();
+  std::istringstream printed(out.str());
+  for (std::string line; std::getline(printed, line);)
+    if (is_success(case_, line)) o.success_shown = true;
+  // A failure is reported by the exit status and a reason on the error stream.
+  o.failure_shown = status != 0 && err.str().find("mantora: ") != std::string::npos;
+  return o;
 }
 
 Outcome Workspace::press(const OperationCase& other) { return press_case(other, {}, {}); }
@@ -123,6 +176,7 @@ Outcome Workspace::press_case(const OperationCase& c, const std::function<void()
 }
 
 Outcome Workspace::start_only() {
+  if (!case_.command.empty()) return {.started = true};  // a command has no start-up of the console
   ui::ScriptedUi ui;
   ui.inputs.push_back("0514");
   Outcome out;
@@ -136,8 +190,18 @@ Outcome Workspace::start_only() {
   return out;
 }
 
-std::vector<std::string> Workspace::run_arguments() const {
-  std::vector<std::string> args = {"run", case_.control, "--home", home_, "--now", kNow};
+std::vector<std::string> Workspace::command_arguments() const {
+  std::vector<std::string> args = case_.command;
+  for (std::string& a : args) {
+    if (a == kSourceArgument) a = source();
+    if (a == kDatabaseArgument) a = database_;
+  }
+  return args;
+}
+
+std::vector<std::string> Workspace::run_arguments(const std::string& access_password) const {
+  if (!case_.command.empty()) return command_arguments();
+  std::vector<std::string> args = {"run", case_.control, "--home", home_, "--now", kNow, "--password", access_password};
   for (const auto& [name, value] : case_.sets) args.insert(args.end(), {"--set", name + "=" + value});
   for (bool answer : case_.answers) args.insert(args.end(), {"--answer", answer ? "yes" : "no"});
   for (const std::string& input : case_.inputs) args.insert(args.end(), {"--input", input});

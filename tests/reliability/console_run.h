@@ -2,6 +2,8 @@
 // demo: a program folder (`acceso`, the database, the import source), the
 // console started on it at the fixed moment, the control pressed in-process
 // (Inicio and the scripted Ui) or through `mantora run` in another process.
+// A row that runs a command-line verb runs it in-process (the verb's
+// function, its output read as the dialogs) or as `mantora VERB ...`.
 #pragma once
 
 #include <filesystem>
@@ -35,6 +37,10 @@ console::StartupOptions startup_options(const std::string& home);
 /// text may be followed by more, as a backup's name).
 bool is_success(const OperationCase& c, const std::string& text);
 
+/// Why the case cannot run here (its Access file is not in the test data
+/// folder, which is not part of the repository), or "".
+std::string missing_source(const OperationCase& c);
+
 class Workspace {
  public:
   /// A copy of the demo of `demo_days` days of history for the case.
@@ -46,7 +52,10 @@ class Workspace {
   const std::string& home() const { return home_; }
   const std::string& database() const { return database_; }
   /// The import source's path ("" when the case has none).
-  std::string source() const { return source_ ? source_->path() : ""; }
+  std::string source() const;
+  /// Whether the database file exists (a new_file case's is absent until
+  /// written).
+  bool has_database() const;
   /// The rows by step as the case reads them (its StepShape).
   StepRows steps() const;
 
@@ -58,12 +67,14 @@ class Workspace {
   Outcome press(const OperationCase& other);
   /// Starts the console only (its fills write back what they read) and closes it.
   Outcome start_only();
-  /// `mantora run` arguments that press the control (the access password of
-  /// the current time added by the caller).
-  std::vector<std::string> run_arguments() const;
+  /// `mantora` arguments that run the case: `run CONTROL ... --password P`,
+  /// or its command (which takes no access password).
+  std::vector<std::string> run_arguments(const std::string& access_password) const;
 
  private:
   Outcome press_case(const OperationCase& c, const std::function<void()>& armed, const std::function<void()>& disarmed);
+  Outcome run_command(const std::function<void()>& armed, const std::function<void()>& disarmed);
+  std::vector<std::string> command_arguments() const;
 
   const OperationCase& case_;
   std::unique_ptr<posdb::Fixture> fixture_, source_;

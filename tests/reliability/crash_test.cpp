@@ -1,10 +1,11 @@
-// Kills: every operation of the table is run through `mantora run` in a
-// child process and killed (SIGKILL) after a random delay within the time a
-// clean run takes (seeded: MANTORA_CRASH_SEEDS seeds per operation, 2 in CI).
-// After each kill: the file passes the integrity check and has every table,
-// each step is fully as before or fully as after, every database file left
-// beside it (the backups) passes the integrity check, and pressing again
-// completes as a clean run does.
+// Kills: every operation of the table is run through `mantora run` (or its
+// command line) in a child process and killed (SIGKILL) after a random delay
+// within the time a clean run takes (seeded: MANTORA_CRASH_SEEDS seeds per
+// operation, 2 in CI). After each kill: the file passes the integrity check
+// and has every table, each step is fully as before or fully as after (a
+// file the operation writes new is absent or whole), every database file
+// left beside it (the backups) passes the integrity check, and pressing
+// again completes as a clean run does.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -39,10 +40,10 @@ std::string access_password() {
   return text;
 }
 
-// Starts `mantora run` on the workspace, its output thrown away.
+// Starts `mantora run` (or the case's command) on the workspace, its output
+// thrown away.
 pid_t start_console(const Workspace& w) {
-  std::vector<std::string> args = w.run_arguments();
-  args.insert(args.end(), {"--password", access_password()});
+  std::vector<std::string> args = w.run_arguments(access_password());
   std::vector<char*> argv = {const_cast<char*>(MANTORA_BINARY)};
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -70,6 +71,19 @@ std::vector<std::string> backups(const Workspace& w) {
   return out;
 }
 
+// Files beside the database whose name starts with its name, other than
+// SQLite's own (-wal, -shm): a working file left behind.
+std::vector<std::string> working_files(const Workspace& w) {
+  const std::string name = fs::path(w.database()).filename().string();
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(w.home())) {
+    const std::string other = e.path().filename().string();
+    if (other.rfind(name, 0) == 0 && other != name && other != name + "-wal" && other != name + "-shm")
+      out.push_back(other);
+  }
+  return out;
+}
+
 // What is wrong with the workspace after a kill: the file's integrity, a
 // missing table, a step half-done, a backup that is not sound, or a second
 // press that does not complete as a clean run does.
@@ -78,21 +92,27 @@ std::vector<std::string> problems_after_kill(const OperationCase& c, Workspace& 
                                              const StepRows& after) {
   std::vector<std::string> problems;
   const std::string password = engine::password_for_name(w.database());
-  const std::string sound = integrity(w.database(), password);
-  if (sound != "ok") return {"integrity: " + sound};
-  const std::vector<std::string> tables = table_names(w.database(), password);
-  for (const std::string& t : tables_before)
-    if (!std::binary_search(tables.begin(), tables.end(), t)) problems.push_back("table missing: " + t);
+  if (w.has_database() || !c.new_file) {
+    const std::string sound = integrity(w.database(), password);
+    if (sound != "ok") return {"integrity: " + sound};
+    const std::vector<std::string> tables = table_names(w.database(), password);
+    for (const std::string& t : tables_before)
+      if (!std::binary_search(tables.begin(), tables.end(), t)) problems.push_back("table missing: " + t);
+  }
   if (c.shape != StepShape::Unchecked)
     for (const std::string& step : mixed_steps(w.steps(), before, after)) problems.push_back("step half-done: " + step);
   for (const std::string& copy : backups(w)) {
     const std::string copy_sound = integrity(copy, engine::password_for_name(copy));
     if (copy_sound != "ok") problems.push_back("backup " + copy + ": " + copy_sound);
   }
+  // A new file the kill found already whole is refused from then on.
+  if (c.new_file && w.has_database()) return problems;
   const Outcome again = w.press();
   if (!c.success.empty() && !again.success_shown) problems.push_back("pressed again, no success:\n" + again.lines);
   if (c.shape != StepShape::Unchecked && !c.appends && !(w.steps() == after))
     problems.push_back("pressed again, not as a clean run:\n" + again.lines);
+  if (c.new_file)
+    for (const std::string& left : working_files(w)) problems.push_back("pressed again, left beside it: " + left);
   return problems;
 }
 
@@ -104,11 +124,13 @@ class Kills : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(Kills, FileSoundAndRunAgainCompletes) {
   const OperationCase& c = operation_cases()[GetParam()];
+  if (const std::string why = missing_source(c); !why.empty()) GTEST_SKIP() << why;
   Workspace clean(c, kCrashDemoDays, kCrashInvoicesPerDay);
   ASSERT_TRUE(clean.start_only().started);
   const StepRows before = clean.steps();
   const std::vector<std::string> tables_before =
-      table_names(clean.database(), engine::password_for_name(clean.database()));
+      clean.has_database() ? table_names(clean.database(), engine::password_for_name(clean.database()))
+                           : std::vector<std::string>{};
   const auto start = Clock::now();
   const pid_t whole = start_console(clean);
   int status = 0;
@@ -135,7 +157,7 @@ TEST_P(Kills, FileSoundAndRunAgainCompletes) {
     EXPECT_EQ(problems, std::vector<std::string>{});
     survived += problems.empty();
   }
-  std::printf("[kills] %s: %d of %d kills survived (clean run %.3f s)\n", c.control.c_str(), survived, seeds,
+  std::printf("[kills] %s: %d of %d kills survived (clean run %.3f s)\n", c.name().c_str(), survived, seeds,
               clean_time.count() / 1e6);
 }
 
@@ -168,7 +190,7 @@ TEST(KilledCopy, NeverLeftUnderTheBackupName) {
   }
 }
 
-std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].control; }
+std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].name(); }
 
 INSTANTIATE_TEST_SUITE_P(Operations, Kills, ::testing::Range<size_t>(0, operation_cases().size()), case_name);
 

@@ -82,6 +82,12 @@ const std::vector<OperationCase>& operation_cases() {
        .shape = StepShape::ByColumn,
        .steps = {{"COMUNICACIONES", "Tabla"}},
        .appends = true},
+      // The command line: a genuine Access file copied into a new database, a table a step; the new file is
+      // either absent or whole.
+      {.command = {"import-access", kSourceArgument, kDatabaseArgument},
+       .success = {"imported "},
+       .new_file = true,
+       .access_file = "nwind.mdb"},
   };
   return cases;
 }

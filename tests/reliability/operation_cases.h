@@ -1,7 +1,10 @@
 // operation_cases.h — the operations the reliability tests stop by storage
 // faults and kills, one row each: the control pressed, what the technician
 // sets and answers first (as `mantora run` takes them), the messages that
-// only a whole run may show, and how its steps are read in the file.
+// only a whole run may show, and how its steps are read in the file. A row
+// may instead run a command-line verb with its arguments (`mantora
+// import-access SOURCE TARGET`); its lines of output take the place of the
+// messages.
 //
 // A new operation is one more row of operation_cases() (operation_cases.cpp).
 #pragma once
@@ -24,8 +27,15 @@ enum class StepShape {
 /// The demo database an operation works on.
 enum class Demo { Current, Old };
 
+/// Arguments of a command that stand for the workspace's files: the row's
+/// Access file, and the file the checks read (the database).
+inline constexpr const char* kSourceArgument = "{source}";
+inline constexpr const char* kDatabaseArgument = "{database}";
+
 struct OperationCase {
   std::string control = {};
+  /// A command-line verb and its arguments run instead of pressing a control.
+  std::vector<std::string> command = {};
   std::vector<std::pair<std::string, std::string>> sets = {};  // as --set NAME=VALUE
   std::vector<bool> answers = {};                              // questions, in order
   std::vector<std::string> inputs = {};                        // input boxes, in order
@@ -41,6 +51,23 @@ struct OperationCase {
   /// An encrypted .accdb (the shop's files) instead of a plain .mdb; the
   /// key derivation makes every open slower, so a few rows only.
   bool encrypted = false;
+  /// The operation writes the checked file new: absent before, whole after a
+  /// clean run, and refused once it exists (running again is required to
+  /// complete only when the file is still absent).
+  bool new_file = false;
+  /// A genuine Access file of the test data folder (MANTORA_ACCESS_DATA) the
+  /// command reads; without it the row is skipped.
+  std::string access_file = {};
+
+  /// The row's name (also its tests' name): its control, or its verb with
+  /// '_' for '-'.
+  std::string name() const {
+    if (command.empty()) return control;
+    std::string verb = command.front();
+    for (char& c : verb)
+      if (c == '-') c = '_';
+    return verb;
+  }
 };
 
 /// The operations built today, in the order of their subsystems.

@@ -2,7 +2,9 @@
 // writable, by anyone) cannot be written by the technician's account (a user who
 // is not root, in a child process). Start-up says so plainly; every
 // operation of the table reports its failure, never a success, and leaves
-// the file byte for byte as it was; a copy it made beside it is sound.
+// the file byte for byte as it was; a copy it made beside it is sound. A
+// command that writes a new file is run into a read-only folder: it fails
+// the same way and leaves nothing.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,21 +60,27 @@ class ReadOnly : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(ReadOnly, StartUpSaysSoAndTheOperationFailsChangingNothing) {
   const OperationCase& c = operation_cases()[GetParam()];
+  if (const std::string why = missing_source(c); !why.empty()) GTEST_SKIP() << why;
   for (bool folder : {false, true}) {
+    if (c.new_file && !folder) continue;  // no file yet to make read-only
     SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
     Workspace w(c);
     ASSERT_TRUE(w.start_only().started);
-    if (!w.source().empty()) fs::permissions(fs::path(w.source()).parent_path(), fs::perms(0755));
+    if (!w.source().empty() && c.access_file.empty())
+      fs::permissions(fs::path(w.source()).parent_path(), fs::perms(0755));
     const std::string before = bytes_of(w.database());
     const std::set<std::string> names_before = listing(w.home());
-    fs::permissions(w.database(), fs::perms(folder ? 0644 : 0444));
+    if (w.has_database()) fs::permissions(w.database(), fs::perms(folder ? 0644 : 0444));
     fs::permissions(w.home(), fs::perms(folder ? 0555 : 0777));
     const Outcome o = press_as_another_user(w);
     fs::permissions(w.home(), fs::perms(0755));
-    fs::permissions(w.database(), fs::perms(0644));
+    if (w.has_database()) fs::permissions(w.database(), fs::perms(0644));
     ASSERT_TRUE(o.started) << o.lines;
     if (std::getenv("MANTORA_SHOW_LINES")) std::printf("%s", o.lines.c_str());
-    EXPECT_NE(o.lines.find("es de solo lectura: se puede consultar"), std::string::npos) << o.lines;
+    // The console's start-up says so; a command has none.
+    if (c.command.empty()) {
+      EXPECT_NE(o.lines.find("es de solo lectura: se puede consultar"), std::string::npos) << o.lines;
+    }
     EXPECT_FALSE(o.success_shown) << o.lines;
     EXPECT_TRUE(o.failure_shown) << o.lines;
     EXPECT_TRUE(bytes_of(w.database()) == before) << "the database changed\n" << o.lines;
@@ -103,7 +111,7 @@ TEST(ReadOnlySource, ImportsFromIt) {
   fs::permissions(w.home(), fs::perms(0755));
 }
 
-std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].control; }
+std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].name(); }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ReadOnly, ::testing::Range<size_t>(0, operation_cases().size()), case_name);
 

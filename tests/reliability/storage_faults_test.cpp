@@ -5,7 +5,8 @@
 // failure was reported in a message and no success message was shown (unless
 // the fault was absorbed and the operation really completed), the file
 // passes the integrity check and has every table, each step is fully as
-// before or fully as after, and pressing again completes as a clean run does.
+// before or fully as after (a file the operation writes new is absent or
+// whole), and pressing again completes as a clean run does.
 //
 // MANTORA_FAULT_POINTS sets how many values of N per kind of fault (CI: 1,
 // the middle of the run; scripts/soak: more, and a disk that stays failing).
@@ -56,12 +57,14 @@ class StorageFaults : public ::testing::TestWithParam<size_t> {
 
 TEST_P(StorageFaults, ReportedAndFileSound) {
   const OperationCase& c = operation_cases()[GetParam()];
+  if (const std::string why = missing_source(c); !why.empty()) GTEST_SKIP() << why;
   // The file before the operation and after a clean run of it.
   Workspace clean(c);
   ASSERT_TRUE(clean.start_only().started);
   const StepRows before = clean.steps();
   const std::vector<std::string> tables_before =
-      table_names(clean.database(), engine::password_for_name(clean.database()));
+      clean.has_database() ? table_names(clean.database(), engine::password_for_name(clean.database()))
+                           : std::vector<std::string>{};
   FaultCounts total;
   const Outcome clean_run = clean.press([] { FaultVfs::arm({}); }, [&] { total = FaultVfs::counts(); });
   ASSERT_TRUE(clean_run.started);
@@ -78,10 +81,14 @@ TEST_P(StorageFaults, ReportedAndFileSound) {
     const bool fired = FaultVfs::counts().faults > 0;
     injected += fired;
     const std::string password = engine::password_for_name(w.database());
-    ASSERT_EQ(integrity(w.database(), password), "ok") << o.lines;
-    const std::vector<std::string> tables = table_names(w.database(), password);
-    for (const std::string& t : tables_before)
-      EXPECT_TRUE(std::binary_search(tables.begin(), tables.end(), t)) << t << " missing\n" << o.lines;
+    // A file the operation writes new may be absent (the steps say whether it may be there).
+    const bool absent = c.new_file && !w.has_database();
+    if (!absent) {
+      ASSERT_EQ(integrity(w.database(), password), "ok") << o.lines;
+      const std::vector<std::string> tables = table_names(w.database(), password);
+      for (const std::string& t : tables_before)
+        EXPECT_TRUE(std::binary_search(tables.begin(), tables.end(), t)) << t << " missing\n" << o.lines;
+    }
     const StepRows now = w.steps();
     if (fired && !(c.shape != StepShape::Unchecked && now == after)) {
       // The operation did not complete: it must say so, and never claim success.
@@ -95,7 +102,8 @@ TEST_P(StorageFaults, ReportedAndFileSound) {
       const std::vector<std::string> mixed = mixed_steps(now, before, after);
       EXPECT_TRUE(mixed.empty()) << mixed.front() << "\n" << o.lines;
     }
-    // Pressing again completes.
+    // Pressing again completes (a new file already whole is refused from then on).
+    if (c.new_file && !absent) continue;
     const Outcome again = w.press();
     if (!c.success.empty()) {
       EXPECT_TRUE(again.success_shown) << again.lines;
@@ -105,12 +113,12 @@ TEST_P(StorageFaults, ReportedAndFileSound) {
     }
     EXPECT_EQ(integrity(w.database(), password), "ok");
   }
-  std::printf("[faults] %s: %d faults injected (clean run: %lld writes, %lld syncs, %lld bytes)\n", c.control.c_str(),
+  std::printf("[faults] %s: %d faults injected (clean run: %lld writes, %lld syncs, %lld bytes)\n", c.name().c_str(),
               injected, static_cast<long long>(total.writes), static_cast<long long>(total.syncs),
               static_cast<long long>(total.bytes));
 }
 
-std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].control; }
+std::string case_name(const ::testing::TestParamInfo<size_t>& info) { return operation_cases()[info.param].name(); }
 
 INSTANTIATE_TEST_SUITE_P(Operations, StorageFaults, ::testing::Range<size_t>(0, operation_cases().size()), case_name);
 

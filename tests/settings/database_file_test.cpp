@@ -3,6 +3,8 @@
 // replaces an earlier backup.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -56,6 +58,39 @@ TEST(DatabaseFile, ABackupFailureIsExplainedInTheTechniciansWords) {
     EXPECT_EQ(backup_failure_reason(target, engine::EngineError(3043, "unable to open database")),
               "no se puede escribir en la carpeta " + dir.string());
     fs::permissions(dir, fs::perms(0755));
+  }
+  fs::remove_all(dir);
+}
+
+// A file the system refused to write, by the system's error number, in the
+// technician's words (the operation log's warning says it so).
+TEST(DatabaseFile, AWriteFailureIsExplainedInTheTechniciansWordsByErrorNumber) {
+  fs::path dir = fs::temp_directory_path() / ("mantora-write-reason-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string existing = (dir / "mantora-log.jsonl").string();
+  std::ofstream(existing) << "{}\n";
+  const std::string absent = (dir / "nuevo.jsonl").string();
+  const std::string nowhere = (dir / "falta" / "nuevo.jsonl").string();
+  const struct {
+    std::string path;
+    int error;
+    std::string reason;
+  } cases[] = {
+      {existing, ENOSPC, "el disco está lleno"},
+      {existing, EDQUOT, "el disco está lleno"},
+      {existing, EROFS, "el disco es de solo lectura"},
+      {existing, EISDIR, "en su lugar hay una carpeta con ese nombre"},
+      {existing, EIO, "error de lectura o escritura en el disco"},
+      {existing, EACCES, "no se puede escribir en el archivo " + existing},
+      {absent, EACCES, "no se puede escribir en la carpeta " + dir.string()},
+      {absent, EPERM, "no se puede escribir en la carpeta " + dir.string()},
+      {absent, ENOENT, "no se puede escribir en la carpeta " + dir.string()},
+      {nowhere, ENOENT, "la carpeta " + (dir / "falta").string() + " no existe"},
+      {existing, EMFILE, "error del sistema " + std::to_string(EMFILE) + ": " + std::strerror(EMFILE)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path + " " + std::strerror(c.error));
+    EXPECT_EQ(write_failure_reason(c.path, c.error), c.reason);
   }
   fs::remove_all(dir);
 }

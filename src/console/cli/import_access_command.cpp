@@ -8,7 +8,17 @@ namespace mantora::console::cli {
 namespace {
 
 int usage(std::ostream& err) {
-  err << "usage: mantora import-access SOURCE TARGET [--password P]\n";
+  err << "usage: mantora import-access SOURCE TARGET\n";
+  return 2;
+}
+
+// The Access file library reads no password: say why none is taken rather
+// than accept one that would change nothing.
+int password_refused(std::ostream& err) {
+  err << "mantora: import-access: --password is not taken. Jet 3 and Jet 4 .mdb files are read without their "
+         "database password (it guards Access's own opening, not the data), and an ACE .accdb file encrypted with "
+         "a password cannot be read with or without it: remove the password in Access (File > Info > Decrypt "
+         "Database) and import the copy.\n";
   return 2;
 }
 
@@ -53,8 +63,8 @@ void print_summary(const access::ImportSummary& s, const std::string& source, co
 int import_access_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> paths;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--password" && i + 1 < args.size()) {
-      ++i;  // see the header: libmdb reads Jet files without it
+    if (args[i] == "--password" || args[i].rfind("--password=", 0) == 0) {
+      return password_refused(err);
     } else if (args[i].rfind("--", 0) == 0) {
       return usage(err);
     } else {

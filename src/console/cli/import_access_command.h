@@ -1,4 +1,4 @@
-// import_access_command.h — `mantora import-access SOURCE TARGET [--password P]`.
+// import_access_command.h — `mantora import-access SOURCE TARGET`.
 //
 // Copies every table of a genuine Access file (Jet 3 or Jet 4 .mdb, ACE
 // .accdb) into the new database TARGET in our format (.accdb encrypted, any
@@ -8,14 +8,14 @@
 // error stream as it is copied ("paso 2 de 9: Orders"); Ctrl-C stops the
 // import between tables and leaves no TARGET.
 //
-// --password P is the source's database password. Jet files are read without
-// it (their password guards Access's own opening, not the data pages); an ACE
-// file encrypted with a password cannot be read with or without it, and the
-// refusal says what is supported.
+// No password is taken: Jet files are read without theirs (it guards
+// Access's own opening, not the data pages), and an ACE file encrypted with a
+// password cannot be read with or without it (the refusal says what is
+// supported). A --password given is refused with that explanation.
 //
 // Exit status: 0 after a complete import; 1 when it is refused, fails or is
 // cancelled (nothing left at TARGET; the reason on the error stream); 2 for
-// a bad argument.
+// a bad argument (--password among them).
 #pragma once
 
 #include <ostream>

@@ -5,7 +5,7 @@
 //   mantora demo-db PATH [--days N] [--schema old|current] [--seed S]
 //   mantora run [CONTROL]... [options]     (see console/cli/run_command.h)
 //   mantora controls
-//   mantora import-access SOURCE TARGET [--password P]  (see console/cli/import_access_command.h)
+//   mantora import-access SOURCE TARGET    (see console/cli/import_access_command.h)
 //   mantora log [--last N]                 (see console/cli/log_command.h)
 //   mantora --help | --version
 //
@@ -66,7 +66,7 @@ constexpr const char* kHelp =
     "  or:  mantora log [--last N]\n"
     "  or:  mantora sql [--db PATH] [--param [TYPE:]VALUE]... STATEMENT\n"
     "  or:  mantora demo-db PATH [--days N] [--schema old|current] [--seed S]\n"
-    "  or:  mantora import-access SOURCE TARGET [--password P]\n"
+    "  or:  mantora import-access SOURCE TARGET\n"
     "Maintenance console for the BrivelPOS point-of-sale database.\n"
     "\n"
     "Without a command, opens the window on the database named by the first line of\n"

@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <deque>
 #include <fstream>
 #include <stdexcept>
+
+#include "settings/database_file.h"
 
 namespace mantora::console::oplog {
 
@@ -92,15 +93,17 @@ json::Value OperationRecord::to_json() const {
 std::optional<std::string> append_line(const std::string& path, const OperationRecord& record) {
   const std::string line = record.to_json().dump() + "\n";
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return std::string(std::strerror(errno));
+  if (fd < 0) return settings::write_failure_reason(path, errno);
   // O_APPEND makes the one write land whole at the end, whatever another
   // program appended meanwhile.
   const ssize_t written = ::write(fd, line.data(), line.size());
   const int write_error = errno;
   const bool closed = ::close(fd) == 0;
-  if (written < 0) return std::string(std::strerror(write_error));
-  if (static_cast<size_t>(written) != line.size()) return std::string("the line was cut short (disk full?)");
-  if (!closed) return std::string(std::strerror(errno));
+  if (written < 0) return settings::write_failure_reason(path, write_error);
+  // A regular file takes a shorter write only when the disk has no room for the rest.
+  if (static_cast<size_t>(written) != line.size())
+    return "la línea quedó incompleta: " + settings::write_failure_reason(path, ENOSPC);
+  if (!closed) return settings::write_failure_reason(path, errno);
   return std::nullopt;
 }
 
