@@ -176,7 +176,11 @@ Outcome Workspace::press_case(const OperationCase& c, const std::function<void()
 }
 
 Outcome Workspace::start_only() {
-  if (!case_.command.empty()) return {.started = true};  // a command has no start-up of the console
+  if (!case_.command.empty()) {  // a command has no start-up of the console
+    Outcome out;
+    out.started = true;
+    return out;
+  }
   ui::ScriptedUi ui;
   ui.inputs.push_back("0514");
   Outcome out;

@@ -74,7 +74,9 @@ TEST(FailedCommit, LeavesEveryRowOfItsTransactionOrNone) {
       const bool committed = commit_under(path, plan);
       const int rows = rows_in(path);
       EXPECT_TRUE(rows == kBefore || rows == kBefore + kAdded) << rows << " rows";
-      if (committed) EXPECT_EQ(rows, kBefore + kAdded);
+      if (committed) {
+        EXPECT_EQ(rows, kBefore + kAdded);
+      }
     }
   }
   fs::remove_all(dir);
