@@ -93,8 +93,8 @@ const OperationCase& find(const std::string& control) {
 }
 
 TEST(LiveWriter, OperationsBesideAWritingPointOfSale) {
-  // Two months of sales: the uploads queue thousands of rows, several batches.
-  Workspace w(find("CommandBDOrigen"), 60, 20);
+  // Four months of sales: the uploads queue thousands of rows, several batches.
+  Workspace w(find("CommandBDOrigen"), 120, 20);
   ASSERT_TRUE(w.start_only().started);
   const std::string password = engine::password_for_name(w.database());
   auto count = [&](const std::string& sql) {
@@ -126,11 +126,15 @@ TEST(LiveWriter, OperationsBesideAWritingPointOfSale) {
   press(find("CommandBDOrigen"));
   const long long sales_before = r->sales, marked_before = r->marked;
   OperationCase upload = find("cmdServidorCongen");
-  upload.inputs = {"2023/11/01"};  // the whole ledger
-  for (int round = 0; round < 2; ++round)
+  upload.inputs = {"2023/09/01"};  // the whole ledger
+  OperationCase last_year = find("cmdRventYY");
+  last_year.sets = {{"dttpFechaRecalculoRvent", "2023/06/01"}};  // a day a step, over three months of sales
+  for (int round = 0; round < 2; ++round) {
+    press(last_year);
     for (const char* control :
          {"cmdRventYY", "cmdCorregirImpuestosRvent", "cmdRecalculoRvent", "Command32", "cmdContabilidad"})
       press(find(control));
+  }
   press(upload);
   press(upload);
   // Compaction waits for the point of sale to close the file.
