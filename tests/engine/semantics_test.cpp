@@ -180,6 +180,7 @@ TEST_F(Semantics, TextOfWholeNumberColumnMatchesOnlyItsOwnDigits) {
   EXPECT_EQ(db->query("SELECT Doc FROM p WHERE CSTR(Id) = ?", {Value::string("-03")}).rows.size(), 0u);
   EXPECT_EQ(column("SELECT Doc FROM p WHERE CSTR(Id) = '120'"), "ciento veinte;");
   EXPECT_EQ(column("SELECT Doc FROM p WHERE CSTR(Id) = '0120'"), "");
+  EXPECT_EQ(column("SELECT Doc FROM p WHERE NOT (CSTR(Id) = '7') ORDER BY Id"), "menos tres;cero;doce;ciento veinte;");
   // Two rows with the same number: the scalar subquery still fails for them.
   EXPECT_EQ(column("SELECT (SELECT Doc FROM d WHERE CSTR(Id) = c.Tercero) FROM c WHERE Tercero = '6'"), "seis;");
   EXPECT_EQ(testing::error_number([&] { db->query("SELECT (SELECT Doc FROM d WHERE CSTR(Id) = '5')"); }),
