@@ -20,7 +20,11 @@ constexpr const char* kInsert =
     "INSERT INTO konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"Or\") ";
 // The voucher number ('Aut' and the day as dd/mm/yyyy), its type and the day: Access days count from 30/12/1899.
 constexpr const char* kVoucher = "SELECT 'Aut' || strftime('%d/%m/%Y', c.Fecha + 2415018.5), 'Diario', c.Fecha, ";
-constexpr const char* kThirdParty = "(SELECT IdDocumento FROM terceros WHERE CAST(IdTercero AS TEXT) = c.Tercero)";
+// The third party of a ledger line: the terceros row whose IdTercero is written c.Tercero, found by the table's key
+// (the console's translation looks it up the same way) and checked against the number's text.
+constexpr const char* kThirdParty =
+    "(SELECT IdDocumento FROM terceros WHERE IdTercero = CAST(c.Tercero AS INTEGER) AND CAST(IdTercero AS TEXT) = "
+    "c.Tercero)";
 constexpr const char* kCredit = "upper(c.detalle) LIKE 'CREDITO%'";
 
 // The day's statements in the console's order; ?1 is the day.

@@ -121,6 +121,72 @@ TEST_F(Semantics, GroupingAndOrderingIgnoreCaseAndAccents) {
   EXPECT_EQ(jet::to_text(rs.rows[1][1]), "3");
 }
 
+// CSTR of a whole-number column compared with a text (the journal's third-party lookup): the text must be the
+// number's own digits, byte for byte, whatever the index on the column finds; a second match still fails.
+TEST_F(Semantics, TextOfWholeNumberColumnMatchesOnlyItsOwnDigits) {
+  db->execute("CREATE TABLE p (Id LONG, Chico BYTE, Medio SHORT, Doc TEXT(20), CONSTRAINT pk PRIMARY KEY (Id))");
+  db->execute("CREATE TABLE d (Id LONG, Doc TEXT(20))");
+  db->execute("CREATE INDEX ix ON d (Id)");
+  db->execute("CREATE TABLE c (Tercero TEXT(20), Orden LONG)");
+  // Chico is a Byte: the row of -3 holds 3 there.
+  db->execute(
+      "INSERT INTO p VALUES (7, 7, 7, 'siete'), (-3, 3, -3, 'menos tres'), (12, 12, 12, 'doce'), "
+      "(0, 0, 0, 'cero'), (120, 120, 120, 'ciento veinte')");
+  db->execute("INSERT INTO d VALUES (5, 'uno'), (5, 'otro'), (6, 'seis')");
+  struct Case {
+    const char* tercero;  // nullptr: Null
+    const char* doc;      // the row it finds by Id and Medio ("-": none)
+    const char* by_byte;  // ... and by Chico
+  };
+  const Case cases[] = {
+      {"7", "siete", "siete"},
+      {"-3", "menos tres", "-"},
+      {"012", "-", "-"},
+      {"12 ", "-", "-"},
+      {"+12", "-", "-"},
+      {"abc", "-", "-"},
+      {"0", "cero", "cero"},
+      {"-0", "-", "-"},
+      {"120", "ciento veinte", "ciento veinte"},
+      {"12", "doce", "doce"},
+      {"1,2", "-", "-"},
+      {"12,0", "-", "-"},
+      {"", "-", "-"},
+      {"6", "-", "-"},
+      {"-120", "-", "-"},
+      {"99999999999999999999", "-", "-"},
+      {nullptr, "-", "-"},
+  };
+  std::string expected, expected_by_byte;
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    Value tercero = cases[i].tercero ? Value::string(cases[i].tercero) : Value::null();
+    db->execute("INSERT INTO c VALUES (?, ?)", {tercero, Value::long_(i)});
+    expected += std::string(cases[i].doc) + ";";
+    expected_by_byte += std::string(cases[i].by_byte) + ";";
+  }
+  auto column = [&](const std::string& sql) {
+    std::string out;
+    for (const auto& row : db->query(sql).rows) out += (row[0].is_null() ? "-" : jet::to_text(row[0])) + ";";
+    return out;
+  };
+  for (std::string key : {"Id", "Medio", "Chico"}) {
+    SCOPED_TRACE(key);
+    const std::string& want = key == "Chico" ? expected_by_byte : expected;
+    EXPECT_EQ(column("SELECT (SELECT Doc FROM p WHERE CSTR(" + key + ") = c.Tercero) FROM c ORDER BY Orden"), want);
+    EXPECT_EQ(column("SELECT (SELECT Doc FROM p WHERE c.Tercero = CSTR(" + key + ")) FROM c ORDER BY Orden"), want);
+  }
+  // Against a placeholder and a literal.
+  EXPECT_EQ(db->query("SELECT Doc FROM p WHERE CSTR(Id) = ?", {Value::string("-3")}).rows.size(), 1u);
+  EXPECT_EQ(db->query("SELECT Doc FROM p WHERE CSTR(Id) = ?", {Value::string("-03")}).rows.size(), 0u);
+  EXPECT_EQ(column("SELECT Doc FROM p WHERE CSTR(Id) = '120'"), "ciento veinte;");
+  EXPECT_EQ(column("SELECT Doc FROM p WHERE CSTR(Id) = '0120'"), "");
+  EXPECT_EQ(column("SELECT Doc FROM p WHERE NOT (CSTR(Id) = '7') ORDER BY Id"), "menos tres;cero;doce;ciento veinte;");
+  // Two rows with the same number: the scalar subquery still fails for them.
+  EXPECT_EQ(column("SELECT (SELECT Doc FROM d WHERE CSTR(Id) = c.Tercero) FROM c WHERE Tercero = '6'"), "seis;");
+  EXPECT_EQ(testing::error_number([&] { db->query("SELECT (SELECT Doc FROM d WHERE CSTR(Id) = '5')"); }),
+            errc::kSubqueryRows);
+}
+
 TEST_F(Semantics, UpdateWithInnerJoin) {
   db->execute("CREATE TABLE p (Codigo TEXT(10), Categoria TEXT(50))");
   db->execute("INSERT INTO p VALUES ('A1', 'Bebidas')");

@@ -477,12 +477,39 @@ Typed Binder::bind_unary(const Expr& e, const Scope& scope) {
   return out;
 }
 
+namespace {
+
+// The column of `cstr` when `cstr = other` can also be looked up by that column's index: `cstr` is CSTR of a bare
+// whole-number column and `other` a text that is the same value wherever it is written (a bare column, a
+// placeholder or a literal; an expression could differ between two evaluations).
+const std::string* whole_number_lookup(const Typed& cstr, const Typed& other) {
+  if (cstr.whole_number_column.empty() || cstr.aggregate || other.aggregate) return nullptr;
+  bool stable = !other.column.empty() || other.slot >= 0 || other.hidden_slot >= 0 || other.is_literal;
+  bool text = other.type == Type::String || other.slot >= 0;
+  return stable && text ? &cstr.whole_number_column : nullptr;
+}
+
+}  // namespace
+
 Typed Binder::bind_comparison(const std::string& op, Typed l, Typed r) {
   harmonize(l, r);
   Typed out;
   bool text = l.type == Type::String || r.type == Type::String;
   bool both_known_text = (l.type == Type::String || l.slot >= 0) && (r.type == Type::String || r.slot >= 0);
   out.sql = "(" + value_sql(l) + (text && both_known_text ? " COLLATE JET" : "") + " " + op + " " + value_sql(r) + ")";
+  // CSTR(n) = t, n a whole-number column: CSTR writes a whole number as its plain digits, which the JET collation
+  // matches only byte for byte, so the rows are those whose n is the number t spells (jet_whole_key). That term
+  // comes first, so an index on n finds them instead of a scan converting every n; the comparison itself stays
+  // and still decides.
+  if (op == "=") {
+    const Typed* other = &r;
+    const std::string* column = whole_number_lookup(l, r);
+    if (!column) {
+      other = &l;
+      column = whole_number_lookup(r, l);
+    }
+    if (column) out.sql = "(" + *column + " = jet_whole_key(" + value_sql(*other) + ") AND " + out.sql + ")";
+  }
   out.type = Type::Boolean;
   out.condition = true;
   out.aggregate = l.aggregate || r.aggregate;
@@ -729,6 +756,9 @@ Typed Binder::bind_call(const Expr& e, const Scope& scope) {
   std::string sql = std::string(f->sql_name) + "(";
   for (size_t i = 0; i < call.sql.size(); ++i) sql += (i ? ", " : "") + call.sql[i];
   out.sql = sql + ")";
+  const Typed& a = args.empty() ? out : args[0];
+  bool whole = a.type == Type::Byte || a.type == Type::Integer || a.type == Type::Long;
+  if (name == "CSTR" && whole && !a.column.empty()) out.whole_number_column = a.sql;
   return out;
 }
 

@@ -34,13 +34,14 @@ struct Typed {
   bool condition = false;             // SQLite truth value 1/0, not a -1/0 value
   bool aggregate = false;             // contains an aggregate call
   bool is_literal = false;
-  jet::Value literal;          // when is_literal
-  int literal_ordinal = -1;    // a literal taken out of the text: its ordinal
-  int hidden_slot = -1;        // ... and its hidden placeholder
-  int slot = -1;               // when a bare placeholder
-  bool jet_collation = false;  // a bare column declared COLLATE JET
-  std::string column;          // when a bare column: its name
-  std::string qualifier;       // when a bare column: its table's ref name
+  jet::Value literal;               // when is_literal
+  int literal_ordinal = -1;         // a literal taken out of the text: its ordinal
+  int hidden_slot = -1;             // ... and its hidden placeholder
+  int slot = -1;                    // when a bare placeholder
+  bool jet_collation = false;       // a bare column declared COLLATE JET
+  std::string column;               // when a bare column: its name
+  std::string qualifier;            // when a bare column: its table's ref name
+  std::string whole_number_column;  // CSTR of a bare Byte, Integer or Long column: that column's SQL
 };
 
 struct SelectOutput {

@@ -92,6 +92,7 @@ const JetFunction kFunctions[] = {
     {nullptr, "jet_tonum", 1, 1, ArgKind::Any, ArgKind::Any, ResultKind::Text, guarded<fn_tonum>},
     {nullptr, "jet_totext", 1, 2, ArgKind::Any, ArgKind::Any, ResultKind::Text, guarded<fn_totext>},
     {nullptr, "jet_tobool", 1, 1, ArgKind::Any, ArgKind::Any, ResultKind::Text, guarded<fn_tobool>},
+    {nullptr, "jet_whole_key", 1, 1, ArgKind::Any, ArgKind::Any, ResultKind::Long, guarded<fn_whole_key>},
 };
 
 }  // namespace

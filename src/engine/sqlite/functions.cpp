@@ -587,6 +587,19 @@ void fn_tobool(sqlite3_context* ctx, int, sqlite3_value** argv) {
   }
 }
 
+void fn_whole_key(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) return sqlite3_result_null(ctx);
+  std::string_view s = raw_text(argv[0]);
+  int64_t n = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || end != s.data() + s.size()) return sqlite3_result_null(ctx);
+  // Only the text CSTR writes for n: no sign "+", no leading zeros, no "-0".
+  char back[24];
+  auto written = std::to_chars(back, back + sizeof back, n);
+  if (std::string_view(back, static_cast<size_t>(written.ptr - back)) != s) return sqlite3_result_null(ctx);
+  sqlite3_result_int64(ctx, n);
+}
+
 // ---------------------------------------------------------------------------
 // FIRST / LAST: the value of the first or last row, NULL included.
 

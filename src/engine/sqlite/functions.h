@@ -69,6 +69,10 @@
 //                       numbers in their text form; error 3163 naming the
 //                       value when it is longer.
 //   jet_tobool(x)       into a yes/no: non-zero -> -1, zero -> 0.
+//   jet_whole_key(t)    the whole number whose CSTR is exactly the text t
+//                       ("12", "-7"; not "012", "+12", " 12", "1,5"), NULL
+//                       for any other text and for a value that is not text:
+//                       lets CSTR(n) = t look n up by its index.
 //
 // Aggregates: jet_first(x), jet_last(x) (FIRST, LAST); jet_single(x), the
 // value of a scalar subquery: its one row's, NULL without rows, error 3354

@@ -127,6 +127,7 @@ void fn_todate(sqlite3_context*, int, sqlite3_value**);
 void fn_tonum(sqlite3_context*, int, sqlite3_value**);
 void fn_totext(sqlite3_context*, int, sqlite3_value**);
 void fn_tobool(sqlite3_context*, int, sqlite3_value**);
+void fn_whole_key(sqlite3_context*, int, sqlite3_value**);
 
 // functions_text.cpp
 void fn_ucase(sqlite3_context*, int, sqlite3_value**);
