@@ -1,13 +1,12 @@
 // dao_movinv_subir.cpp — the upload of the inventory movements (table code 8) to the chain's server.
 #include "inventory/dao_movinv.h"
 
-#include <memory>
-
 namespace mantora::inventory {
 
 bool DAO_MovInv::ReemviarDatosServidor(sync::DAO_Comunicaciones& cola, const sync::BatchRunner& run) {
-  std::unique_ptr<data::Recordset> rs = dao_.Query("select * from movinv");
-  return cola.setRegistros(*rs, 8, "A", sync::kServidor, run);
+  // Years of movements: read a batch at a time by the key.
+  return cola.setRegistros(sync::DAO_Comunicaciones::FuentePorClave{"*", "movinv", "", "ID"}, 8, "A", sync::kServidor,
+                           run);
 }
 
 }  // namespace mantora::inventory

@@ -109,6 +109,18 @@ std::string DAO_Comunicaciones::sentencia_registro(Recordset& fuente, int16_t ta
   return sql;
 }
 
+void DAO_Comunicaciones::escribir(Recordset& fuente, long filas, int16_t tabla, const std::string& funcion,
+                                  const std::string& destino) {
+  const std::string inicio = prefijo(fuente.field_count(), tabla, funcion, destino);
+  std::string sql;
+  for (long k = 0; k < filas && !fuente.eof(); ++k) {
+    sql.assign(inicio);
+    append_row(sql, fuente);
+    dao_.comando(sql);
+    fuente.move_next();
+  }
+}
+
 bool DAO_Comunicaciones::setRegistros(Recordset& fuente, int16_t tabla, const std::string& funcion,
                                       const std::string& destino, const BatchRunner& run,
                                       const std::function<void()>& antes) {
@@ -116,19 +128,12 @@ bool DAO_Comunicaciones::setRegistros(Recordset& fuente, int16_t tabla, const st
     if (antes) antes();
     return true;
   }
-  const std::string inicio = prefijo(fuente.field_count(), tabla, funcion, destino);
   const long filas = fuente.record_count();
   const int lotes = static_cast<int>((filas + kFilasPorLote - 1) / kFilasPorLote);
   fuente.move_first();
-  std::string sql;
   auto lote = [&](int i) {
     if (i == 0 && antes) antes();
-    for (long k = 0; k < kFilasPorLote && !fuente.eof(); ++k) {
-      sql.assign(inicio);
-      append_row(sql, fuente);
-      dao_.comando(sql);
-      fuente.move_next();
-    }
+    escribir(fuente, kFilasPorLote, tabla, funcion, destino);
   };
   bool completo = true;
   if (run) {
@@ -138,6 +143,44 @@ bool DAO_Comunicaciones::setRegistros(Recordset& fuente, int16_t tabla, const st
   }
   fuente.move_first();
   return completo;
+}
+
+bool DAO_Comunicaciones::setRegistros(const FuentePorClave& fuente, int16_t tabla, const std::string& funcion,
+                                      const std::string& destino, const BatchRunner& run,
+                                      const std::function<void()>& antes) {
+  const std::string donde = fuente.condicion.empty() ? " WHERE " : " WHERE (" + fuente.condicion + ") AND ";
+  // The last key of every batch, streamed: the keys of years of rows are never held.
+  std::vector<Variant> limites;
+  long filas = 0;
+  Value ultima;
+  if (!destino.empty())
+    dao_.QueryEach(
+        "SELECT " + fuente.clave + " FROM " + fuente.tabla +
+            (fuente.condicion.empty() ? "" : " WHERE " + fuente.condicion) + " ORDER BY " + fuente.clave,
+        {}, [](const std::vector<std::string>&) {},
+        [&](const std::vector<Value>& row) {
+          ultima = row.at(0);
+          if (++filas % kFilasPorLote == 0) limites.emplace_back(ultima);
+        });
+  if (filas % kFilasPorLote != 0) limites.emplace_back(ultima);
+  if (limites.empty()) {
+    if (antes) antes();
+    return true;
+  }
+  const std::string columnas = "SELECT " + fuente.columnas + " FROM " + fuente.tabla + donde;
+  const std::string orden = fuente.clave + " <= ? ORDER BY " + fuente.clave;
+  auto lote = [&](int i) {
+    if (i == 0 && antes) antes();
+    std::unique_ptr<Recordset> rs =
+        i == 0 ? dao_.Query(columnas + orden, {limites[0]})
+               : dao_.Query(columnas + fuente.clave + " > ? AND " + orden, {limites[i - 1], limites[i]});
+    escribir(*rs, kFilasPorLote, tabla, funcion, destino);
+    rs->close();
+  };
+  const int lotes = static_cast<int>(limites.size());
+  if (run) return run(lotes, lote);
+  for (int i = 0; i < lotes; ++i) lote(i);
+  return true;
 }
 
 void DAO_Comunicaciones::reenviar() {

@@ -81,6 +81,21 @@ class DAO_Comunicaciones {
   bool setRegistros(data::Recordset& fuente, int16_t tabla, const std::string& funcion, const std::string& destino,
                     const BatchRunner& run = {}, const std::function<void()>& antes = {});
 
+  /// A table too large to hold whole (years of ledger lines or movements):
+  /// read a batch at a time by its whole-number key, so that an upload
+  /// holds one batch of rows in memory, not the table.
+  struct FuentePorClave {
+    std::string columnas;   // the columns sent, as a SELECT list
+    std::string tabla;      // the table
+    std::string condicion;  // the rows sent ("" for every row), a condition on the table's own columns
+    std::string clave;      // the table's counter column
+  };
+  /// setRegistros over `fuente` in the order of its key: the keys are read
+  /// first (every row there when the upload begins, and only those), then
+  /// each batch reads its own rows in its step.
+  bool setRegistros(const FuentePorClave& fuente, int16_t tabla, const std::string& funcion, const std::string& destino,
+                    const BatchRunner& run = {}, const std::function<void()>& antes = {});
+
   /// The statement setRegistros runs for the current row of `fuente`.
   std::string sentencia_registro(data::Recordset& fuente, int16_t tabla, const std::string& funcion,
                                  const std::string& destino) const;
@@ -101,6 +116,9 @@ class DAO_Comunicaciones {
   /// "INSERT INTO comunicaciones (<columns>) VALUES (2, tabla, 'origen', 'destino', 'funcion'" for `columnas` columns.
   std::string prefijo(int columnas, int16_t tabla, const std::string& funcion, const std::string& destino) const;
   static void append_row(std::string& out, data::Recordset& fuente);
+  /// Writes up to `filas` data rows of `fuente` from its current row on.
+  void escribir(data::Recordset& fuente, long filas, int16_t tabla, const std::string& funcion,
+                const std::string& destino);
 };
 
 }  // namespace mantora::sync

@@ -194,6 +194,51 @@ TEST_F(Queue, BatchesThroughTheRunnerAndStopOnCancel) {
   step.commit();
 }
 
+// A table read a batch at a time by its key: every row that matches when the upload begins goes once, in key
+// order, across key gaps; a row added during the upload waits for the next one; the erase request goes first.
+TEST_F(Queue, LargeTableByKeyEveryMatchingRowOnceInKeyOrder) {
+  DAO_General::Step step(dao);  // one transaction: the test stays quick
+  dao.comando("CREATE TABLE grande (Id COUNTER PRIMARY KEY, Dia LONG, Nombre TEXT(20))");
+  const int rows = 3 * kFilasPorLote;
+  for (int i = 0; i < rows; ++i)
+    dao.comando("INSERT INTO grande (Dia, Nombre) VALUES (?, 'x')", {Variant(int32_t{i % 5})});
+  dao.comando("DELETE FROM grande WHERE Id MOD 7 = 0");  // gaps in the key
+  std::vector<std::string> expected;
+  {
+    auto rs = dao.Query("SELECT Id FROM grande WHERE Dia >= 1 ORDER BY Id");
+    for (; !rs->eof(); rs->move_next()) expected.push_back(rs->field(0).text());
+  }
+  DAO_Comunicaciones cola(dao, "K1001");
+  int batches = 0;
+  const bool done = cola.setRegistros(
+      DAO_Comunicaciones::FuentePorClave{"Id, Nombre", "grande", "Dia >= 1", "Id"}, 24, "A", kServidor,
+      [&](int count, const std::function<void(int)>& batch) {
+        batches = count;
+        for (int i = 0; i < count; ++i) {
+          batch(i);
+          if (i == 0) dao.comando("INSERT INTO grande (Dia, Nombre) VALUES (4, 'venta nueva')");
+        }
+        return true;
+      },
+      [&] { cola.setSolicitud(24, "E", kServidor, Variant(std::string())); });
+  EXPECT_TRUE(done);
+  EXPECT_EQ(batches, static_cast<int>((expected.size() + kFilasPorLote - 1) / kFilasPorLote));
+  std::vector<std::string> sent;
+  auto rs = dao.Query("SELECT Servicio, Campo1, Campo2 FROM comunicaciones WHERE Tabla = 24 ORDER BY ID");
+  ASSERT_FALSE(rs->eof());
+  EXPECT_EQ(rs->field(0).text(), "1");  // the erase request first
+  for (rs->move_next(); !rs->eof(); rs->move_next()) {
+    sent.push_back(rs->field(1).text());
+    EXPECT_EQ(rs->field(2).text(), "x");
+  }
+  EXPECT_EQ(sent, expected);
+  // Nothing matches: the erase request alone.
+  EXPECT_TRUE(cola.setRegistros(DAO_Comunicaciones::FuentePorClave{"Id", "grande", "Dia > 99", "Id"}, 25, "A",
+                                kServidor, {}, [&] { cola.setSolicitud(25, "E", kServidor, Variant(std::string())); }));
+  EXPECT_EQ(count(" WHERE Tabla = 25"), 1);
+  step.commit();
+}
+
 TEST_F(Queue, OlderQueueTableRefusesRowByRowAndGoesOn) {
   open(posdb::Shape::Old);  // Campo1..Campo40 of 100 characters
   dao.comando("INSERT INTO fuente (Codigo, Nombre) VALUES (15, '" + std::string(101, 'x') + "')");
