@@ -2,6 +2,7 @@
 // data rows with their value encoding, re-sending and emptying the queue.
 #include "sync/dao_comunicaciones.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -149,20 +150,20 @@ bool DAO_Comunicaciones::setRegistros(const FuentePorClave& fuente, int16_t tabl
                                       const std::string& destino, const BatchRunner& run,
                                       const std::function<void()>& antes) {
   const std::string donde = fuente.condicion.empty() ? " WHERE " : " WHERE (" + fuente.condicion + ") AND ";
-  // The last key of every batch, streamed: the keys of years of rows are never held.
-  std::vector<Variant> limites;
-  long filas = 0;
-  Value ultima;
+  // The keys are read through the condition's own index and sorted here (8 bytes a row); every batch ends at
+  // every kFilasPorLote-th key and the last.
+  std::vector<int32_t> claves;
   if (!destino.empty())
     dao_.QueryEach(
         "SELECT " + fuente.clave + " FROM " + fuente.tabla +
-            (fuente.condicion.empty() ? "" : " WHERE " + fuente.condicion) + " ORDER BY " + fuente.clave,
+            (fuente.condicion.empty() ? "" : " WHERE " + fuente.condicion),
         {}, [](const std::vector<std::string>&) {},
-        [&](const std::vector<Value>& row) {
-          ultima = row.at(0);
-          if (++filas % kFilasPorLote == 0) limites.emplace_back(ultima);
-        });
-  if (filas % kFilasPorLote != 0) limites.emplace_back(ultima);
+        [&](const std::vector<Value>& row) { claves.push_back(static_cast<int32_t>(row.at(0).number())); });
+  std::sort(claves.begin(), claves.end());
+  std::vector<Variant> limites;
+  for (size_t k = kFilasPorLote; k <= claves.size(); k += kFilasPorLote) limites.emplace_back(claves[k - 1]);
+  if (claves.size() % kFilasPorLote != 0) limites.emplace_back(claves.back());
+  claves = {};
   if (limites.empty()) {
     if (antes) antes();
     return true;
