@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -175,7 +176,8 @@ bool DAO_Comunicaciones::setRegistros(const FuentePorClave& fuente, int16_t tabl
     std::unique_ptr<Recordset> rs =
         i == 0 ? dao_.Query(columnas + orden, {limites[0]})
                : dao_.Query(columnas + fuente.clave + " > ? AND " + orden, {limites[i - 1], limites[i]});
-    escribir(*rs, kFilasPorLote, tabla, funcion, destino);
+    // Every row of the range: one the point of sale changed to match meanwhile goes too.
+    escribir(*rs, std::numeric_limits<long>::max(), tabla, funcion, destino);
     rs->close();
   };
   const int lotes = static_cast<int>(limites.size());

@@ -90,9 +90,10 @@ class DAO_Comunicaciones {
     std::string condicion;  // the rows sent ("" for every row), a condition on the table's own columns
     std::string clave;      // the table's counter column
   };
-  /// setRegistros over `fuente` in the order of its key: the keys are read
-  /// first (every row there when the upload begins, and only those), then
-  /// each batch reads its own rows in its step.
+  /// setRegistros over `fuente` in the order of its key: the keys of the
+  /// matching rows are read first and cut into batches of kFilasPorLote,
+  /// then each batch reads the matching rows of its key range in its step
+  /// (a row added after the keys were read waits for the next upload).
   bool setRegistros(const FuentePorClave& fuente, int16_t tabla, const std::string& funcion, const std::string& destino,
                     const BatchRunner& run = {}, const std::function<void()>& antes = {});
 
