@@ -151,38 +151,57 @@ bool DAO_Comunicaciones::setRegistros(const FuentePorClave& fuente, int16_t tabl
                                       const std::string& destino, const BatchRunner& run,
                                       const std::function<void()>& antes) {
   const std::string donde = fuente.condicion.empty() ? " WHERE " : " WHERE (" + fuente.condicion + ") AND ";
-  // The keys are read through the condition's own index and sorted here (8 bytes a row); every batch ends at
-  // every kFilasPorLote-th key and the last.
-  std::vector<int32_t> claves;
+  // The keys are read through the condition's own index and sorted here (8 bytes a row).
+  std::vector<double> claves;
+  long sin_clave = 0;
+  Type tipo = Type::Double;
   if (!destino.empty())
     dao_.QueryEach(
         "SELECT " + fuente.clave + " FROM " + fuente.tabla +
             (fuente.condicion.empty() ? "" : " WHERE " + fuente.condicion),
         {}, [](const std::vector<std::string>&) {},
-        [&](const std::vector<Value>& row) { claves.push_back(static_cast<int32_t>(row.at(0).number())); });
+        [&](const std::vector<Value>& row) {
+          const Value& clave = row.at(0);
+          if (clave.is_nothing()) {
+            ++sin_clave;
+            return;
+          }
+          tipo = clave.type();
+          claves.push_back(clave.number());
+        });
   std::sort(claves.begin(), claves.end());
+  // A batch ends at every kFilasPorLote-th key and at the last; rows that share the key it ends at go with it.
   std::vector<Variant> limites;
-  for (size_t k = kFilasPorLote; k <= claves.size(); k += kFilasPorLote) limites.emplace_back(claves[k - 1]);
-  if (claves.size() % kFilasPorLote != 0) limites.emplace_back(claves.back());
+  auto limite = [tipo](double clave) {
+    return Variant(tipo == Type::Date ? Value::date(clave) : Value::double_(clave));
+  };
+  for (size_t k = kFilasPorLote; k <= claves.size(); k += kFilasPorLote)
+    if (limites.empty() || claves[k - 1] > limites.back().value().number()) limites.push_back(limite(claves[k - 1]));
+  if (!claves.empty() && (limites.empty() || claves.back() > limites.back().value().number()))
+    limites.push_back(limite(claves.back()));
   claves = {};
-  if (limites.empty()) {
+  // Rows without a key go first, in a batch of their own.
+  const int primero = sin_clave > 0 ? -1 : 0;
+  const int lotes = static_cast<int>(limites.size()) - primero;
+  if (lotes == 0) {
     if (antes) antes();
     return true;
   }
   const std::string columnas = "SELECT " + fuente.columnas + " FROM " + fuente.tabla + donde;
   const std::string orden = fuente.clave + " <= ? ORDER BY " + fuente.clave;
-  auto lote = [&](int i) {
-    if (i == 0 && antes) antes();
+  auto lote = [&](int n) {
+    if (n == 0 && antes) antes();
+    const int i = n + primero;
     std::unique_ptr<Recordset> rs =
-        i == 0 ? dao_.Query(columnas + orden, {limites[0]})
-               : dao_.Query(columnas + fuente.clave + " > ? AND " + orden, {limites[i - 1], limites[i]});
+        i < 0    ? dao_.Query(columnas + fuente.clave + " IS NULL")
+        : i == 0 ? dao_.Query(columnas + orden, {limites[0]})
+                 : dao_.Query(columnas + fuente.clave + " > ? AND " + orden, {limites[i - 1], limites[i]});
     // Every row of the range: one the point of sale changed to match meanwhile goes too.
     escribir(*rs, std::numeric_limits<long>::max(), tabla, funcion, destino);
     rs->close();
   };
-  const int lotes = static_cast<int>(limites.size());
   if (run) return run(lotes, lote);
-  for (int i = 0; i < lotes; ++i) lote(i);
+  for (int n = 0; n < lotes; ++n) lote(n);
   return true;
 }
 

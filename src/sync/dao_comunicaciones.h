@@ -81,19 +81,22 @@ class DAO_Comunicaciones {
   bool setRegistros(data::Recordset& fuente, int16_t tabla, const std::string& funcion, const std::string& destino,
                     const BatchRunner& run = {}, const std::function<void()>& antes = {});
 
-  /// A table too large to hold whole (years of ledger lines or movements):
-  /// read a batch at a time by its whole-number key, so that an upload
-  /// holds one batch of rows in memory, not the table.
+  /// A table too large to hold whole (years of ledger lines, movements or
+  /// journal lines): read a batch at a time by an ordered column (its key,
+  /// or a date), so that an upload holds one batch of rows in memory, not
+  /// the table.
   struct FuentePorClave {
     std::string columnas;   // the columns sent, as a SELECT list
     std::string tabla;      // the table
     std::string condicion;  // the rows sent ("" for every row), a condition on the table's own columns
-    std::string clave;      // the table's counter column
+    std::string clave;      // the column the batches are cut by: a number or a date, indexed
   };
-  /// setRegistros over `fuente` in the order of its key: the keys of the
-  /// matching rows are read first and cut into batches of kFilasPorLote,
-  /// then each batch reads the matching rows of its key range in its step
-  /// (a row added after the keys were read waits for the next upload).
+  /// setRegistros over `fuente` in the order of its `clave`: the values of
+  /// the matching rows are read first and cut into batches of about
+  /// kFilasPorLote rows (rows that share the value a batch ends at go with
+  /// it; rows without a value go first, in a batch of their own), then each
+  /// batch reads the matching rows of its range in its step (a row added
+  /// after the values were read waits for the next upload).
   bool setRegistros(const FuentePorClave& fuente, int16_t tabla, const std::string& funcion, const std::string& destino,
                     const BatchRunner& run = {}, const std::function<void()>& antes = {});
 

@@ -3,6 +3,7 @@
 // older queue table that refuses rows one by one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -236,6 +237,40 @@ TEST_F(Queue, LargeTableByKeyEveryMatchingRowOnceInKeyOrder) {
   EXPECT_TRUE(cola.setRegistros(DAO_Comunicaciones::FuentePorClave{"Id", "grande", "Dia > 99", "Id"}, 25, "A",
                                 kServidor, {}, [&] { cola.setSolicitud(25, "E", kServidor, Variant(std::string())); }));
   EXPECT_EQ(count(" WHERE Tabla = 25"), 1);
+  step.commit();
+}
+
+// Batches cut by a date: the lines of one day never straddle two batches, lines without a date go first.
+TEST_F(Queue, LargeTableByDateKeepsEachDayInOneBatch) {
+  DAO_General::Step step(dao);
+  dao.comando("CREATE TABLE diario (Id LONG, Fecha DATETIME)");
+  constexpr int kPerDay = 2000, kDated = 3 * kFilasPorLote, kUndated = 10;
+  for (int i = 0; i < kDated; ++i)
+    dao.comando("INSERT INTO diario VALUES (?, ?)",
+                {Variant(int32_t{i}), Variant::date(jet::date_serial(2024, 1, 1) + i / kPerDay)});
+  for (int i = 0; i < kUndated; ++i) dao.comando("INSERT INTO diario (Id) VALUES (?)", {Variant(int32_t{100000 + i})});
+  DAO_Comunicaciones cola(dao, "K1001");
+  std::vector<long> sizes;
+  EXPECT_TRUE(cola.setRegistros(DAO_Comunicaciones::FuentePorClave{"Id", "diario", "", "Fecha"}, 27, "A", kServidor,
+                                [&](int lotes, const std::function<void(int)>& batch) {
+                                  for (int i = 0; i < lotes; ++i) {
+                                    const long before = count();
+                                    batch(i);
+                                    sizes.push_back(count() - before);
+                                  }
+                                  return true;
+                                }));
+  // The 5,000th, 10,000th and 15,000th dates end the dated batches: their whole days go with them.
+  EXPECT_EQ(sizes, (std::vector<long>{kUndated, 3 * kPerDay, 2 * kPerDay, kFilasPorLote}));
+  std::vector<int> ids;
+  for (auto rs = dao.Query("SELECT Campo1 FROM comunicaciones WHERE Tabla = 27 ORDER BY ID"); !rs->eof();
+       rs->move_next())
+    ids.push_back(static_cast<int>(rs->field(0).number_or(-1)));
+  ASSERT_EQ(ids.size(), static_cast<size_t>(kDated + kUndated));
+  for (int i = 0; i < kUndated; ++i) EXPECT_GE(ids[i], 100000);
+  for (size_t i = kUndated + 1; i < ids.size(); ++i) EXPECT_LE(ids[i - 1] / kPerDay, ids[i] / kPerDay) << i;
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());  // none twice
   step.commit();
 }
 

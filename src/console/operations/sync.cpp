@@ -261,11 +261,12 @@ void Command34(Inicio& w) {
   if (!desde) return;
   w.set_date("fecha", *desde);
   subir(w, "Command34", nullptr, Icon::None, [&](DAO_Comunicaciones& cola, const BatchRunner& run) {
-    std::unique_ptr<data::Recordset> rs = w.dao().Query("select * from konta ");
-    return cola.setRegistros(*rs, 27, "A", kServidor, run, [&] {
-      cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2019}));
-      cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2020}));
-    });
+    // Years of journal lines: read a batch of days at a time.
+    return cola.setRegistros(DAO_Comunicaciones::FuentePorClave{"*", "konta", "", "Fecha"}, 27, "A", kServidor, run,
+                             [&] {
+                               cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2019}));
+                               cola.setSolicitud(27, "E", kServidor, Variant(int16_t{2020}));
+                             });
   });
 }
 // "Subir Insumos, Productos y Recetas": the catalogue (insumos whose stock is 0 or more).
