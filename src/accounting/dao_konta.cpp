@@ -119,7 +119,7 @@ void DAO_Konta::codificarTraslados() {
 void DAO_Konta::registrarDia(double dia, bool impuestoVentas) {
   dao_.comando(kDeleteDay, {Variant::date(dia), Variant::date(dia + 1)});
   // The day as the short date text, which the engine reads back as the same date.
-  const std::vector<Variant> fecha = {Variant("fecha::" + jet::date_text(dia))};
+  const std::vector<Variant> fecha = {Variant::named("fecha", jet::date_text(dia))};
   for (const Entry& e : kEntries) {
     if (e.sales_tax && !impuestoVentas) continue;
     dao_.comando(std::string(kInsert) + e.select + e.from + e.where, fecha);

@@ -15,19 +15,12 @@ std::vector<MappedParameter> map_parameters(const std::vector<Variant>& list, Pa
       if (use == ParameterUse::Query) out.push_back({index, 200, jet::Value::string(v.text())});
       continue;
     }
+    if (v.is_named()) {
+      out.push_back({v.name(), 200, x});
+      continue;
+    }
     switch (x.type()) {
-      case jet::Type::String: {
-        const std::string& s = x.as_string();
-        size_t sep = s.find("::");
-        if (sep != std::string::npos) {
-          std::string value = s.substr(sep + 2);
-          value = value.substr(0, value.find("::"));
-          out.push_back({s.substr(0, sep), 200, jet::Value::string(value)});
-        } else {
-          out.push_back({index, 200, x});
-        }
-        break;
-      }
+      case jet::Type::String: out.push_back({index, 200, x}); break;
       case jet::Type::Double: out.push_back({jet::to_text(x), 5, x}); break;
       case jet::Type::Integer: out.push_back({jet::to_text(x), 3, x}); break;
       case jet::Type::Long: out.push_back({jet::to_text(x), 131, x}); break;

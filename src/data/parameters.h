@@ -1,7 +1,7 @@
 // parameters.h — how a parameter list becomes statement parameters.
 //
-// An element is a named text ("name::value": sent as the text value), a
-// text, a Double, a 16-bit Integer, a 32-bit Long or a Date; `comando`
+// An element is a named text (Variant::named: sent as the text value under
+// its name), a text (sent whole, "::" and all), a Double, a 16-bit Integer, a 32-bit Long or a Date; `comando`
 // also sends Single and Boolean values, `Query` also the field of an open
 // Recordset (as the text of its value). Any other element (Empty, Null, the
 // types one operation does not send) adds no parameter, so later elements

@@ -22,6 +22,16 @@ class Variant {
   Variant(bool b) : value_(jet::Value::boolean(b)) {}                   // NOLINT
   static Variant date(double d) { return Variant(jet::Value::date(d)); }
   static Variant null() { return Variant(jet::Value::null()); }
+  /// A named text parameter: sent as the text `value` under `name` (the
+  /// statement's `:name` placeholder). Only this makes a named parameter:
+  /// a text that merely contains "::" (typed by the technician, read from
+  /// the database) is sent whole, as it stands.
+  static Variant named(std::string name, std::string value) {
+    Variant r(std::move(value));
+    r.name_ = std::move(name);
+    r.named_ = true;
+    return r;
+  }
   /// The value of a field of an open Recordset, passed as the field itself.
   static Variant field(jet::Value v) {
     Variant r(std::move(v));
@@ -32,6 +42,8 @@ class Variant {
   const jet::Value& value() const { return value_; }
   jet::Type type() const { return value_.type(); }
   bool is_field() const { return field_; }
+  bool is_named() const { return named_; }
+  const std::string& name() const { return name_; }
   bool is_null() const { return value_.is_null(); }
   bool is_empty() const { return value_.is_empty(); }
 
@@ -42,7 +54,9 @@ class Variant {
 
  private:
   jet::Value value_;
+  std::string name_;
   bool field_ = false;
+  bool named_ = false;
 };
 
 }  // namespace mantora::data

@@ -92,7 +92,7 @@ TEST_F(StateHandlers, FieldsAndTheirChecks) {
       {"txtNumeracionF2", "x", "Command19", "[Error en los datos] El datos introducido no es valido"},
       {"TextBaseCaja", "abc", "BtnSaldoCaja", "[Error en Datos] El valor ingresado como saldo no es valido"},
       {"TextIdFactura", "", "BtnFacturaInicial", "[Error en los datos] El datos introducido no es valido"},
-      {"txtNombreSincronizador", "Sync O'Brien", "Command20", "[Mantora] Nombre correctamente establecido"},
+      {"txtNombreSincronizador", "Sync::O'Brien", "Command20", "[Mantora] Nombre correctamente establecido"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " " + c.value);
@@ -103,7 +103,8 @@ TEST_F(StateHandlers, FieldsAndTheirChecks) {
     EXPECT_EQ(ui.lines()[0], c.expected_line);
   }
   EXPECT_EQ(text("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Numero Devolucion'"), "17");
-  EXPECT_EQ(text("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Nombre Sincronizador'"), "Sync O'Brien");
+  // Stored as typed: quotes and "::" alike.
+  EXPECT_EQ(text("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Nombre Sincronizador'"), "Sync::O'Brien");
   EXPECT_EQ(text("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Factura Documento 1'"), "1");
   ui.clear();
   w->set_text("txtNumeracionF2", "250");

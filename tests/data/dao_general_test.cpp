@@ -68,7 +68,7 @@ TEST_F(DaoGeneral, ComandoReturnsRowsOrMinusOneAfterOneMessage) {
 }
 
 TEST_F(DaoGeneral, ParameterMapping) {
-  std::vector<Variant> list = {Variant("fecha::2024/03/07"),
+  std::vector<Variant> list = {Variant::named("fecha", "2024/03/07"),
                                Variant(true),
                                Variant(int16_t{3}),
                                Variant(2.5f),
@@ -92,10 +92,16 @@ TEST_F(DaoGeneral, ParameterMapping) {
   EXPECT_EQ(c[1].ado_type, 11);
   EXPECT_EQ(c[3].ado_type, 4);
   EXPECT_TRUE(map_parameters({}, ParameterUse::Query).empty());
+  // A text with "::" in it (a typed name, a payment read from the ledger) is sent whole.
+  for (const char* typed : {"srv::prod", "::", "a::b::c", "Tarjeta::"}) {
+    auto p = map_parameters({Variant(typed)}, ParameterUse::Command);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0].value, jet::Value::string(typed));
+  }
 }
 
 TEST_F(DaoGeneral, NamedDateTextMatchesTheDateColumn) {
-  auto rs = dao.Query("SELECT Valor FROM congen WHERE Fecha = :fecha", {Variant("fecha::2024/03/07")});
+  auto rs = dao.Query("SELECT Valor FROM congen WHERE Fecha = :fecha", {Variant::named("fecha", "2024/03/07")});
   ASSERT_FALSE(rs->eof());
   EXPECT_EQ(rs->field("valor").number_or(0), 10);
   // A Boolean adds no parameter to Query, so the next element binds.
