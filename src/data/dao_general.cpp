@@ -161,9 +161,19 @@ engine::Database& DAO_General::database() {
 }
 
 std::unique_ptr<Recordset> DAO_General::Query(const std::string& sql, const std::vector<Variant>& parametros) {
-  // Edits through the set belong to the open step, as comando's statements do.
+  // Edits through the set belong to the open step and are told to the
+  // observer, as comando's statements are (a row each).
   return std::make_unique<Recordset>(database(), sql, values_of(map_parameters(parametros, ParameterUse::Query)),
-                                     [this] { begin_transaction_if_in_step(); });
+                                     [this](const std::function<void()>& write) {
+                                       begin_transaction_if_in_step();
+                                       try {
+                                         write();
+                                       } catch (const engine::EngineError& e) {
+                                         if (observer_) observer_->statement_failed(e);
+                                         throw;
+                                       }
+                                       if (observer_) observer_->statement_done(1);
+                                     });
 }
 
 int32_t DAO_General::comando(const std::string& sql, const std::vector<Variant>& parametros) {

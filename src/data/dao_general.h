@@ -42,8 +42,8 @@
 
 namespace mantora::data {
 
-/// Told of every statement DAO_General::comando runs (the operation log
-/// listens).
+/// Told of every statement DAO_General::comando runs and every row a
+/// Recordset of Query writes (the operation log listens).
 class StatementObserver {
  public:
   virtual ~StatementObserver() = default;

@@ -8,9 +8,8 @@ namespace mantora::data {
 
 using engine::EngineError;
 
-Recordset::Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params,
-                     std::function<void()> before_write)
-    : db_(db), before_write_(std::move(before_write)), sql_(std::move(sql)), params_(std::move(params)) {
+Recordset::Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params, WriteGuard write_guard)
+    : db_(db), write_guard_(std::move(write_guard)), sql_(std::move(sql)), params_(std::move(params)) {
   shape_ = db_.describe(sql_, params_);
 }
 
@@ -160,11 +159,16 @@ jet::Value Recordset::as_stored(int column, const jet::Value& v) const {
   return v;
 }
 
+void Recordset::guarded(const std::function<void()>& write) {
+  if (write_guard_) write_guard_(write);
+  else write();
+}
+
 // Saves the pending new row or changes of the current row.
 void Recordset::flush() {
   if (adding_) {
-    if (before_write_) before_write_();
-    int64_t rowid = db_.insert_row(shape_.updatable_table, pending_);
+    int64_t rowid = 0;
+    guarded([&] { rowid = db_.insert_row(shape_.updatable_table, pending_); });
     adding_ = false;
     if (loaded_) {
       std::vector<jet::Value> row(shape_.columns.size(), jet::Value::null());
@@ -182,8 +186,7 @@ void Recordset::flush() {
   }
   if (pending_.empty()) return;
   require_current();
-  if (before_write_) before_write_();
-  db_.update_row(shape_.updatable_table, rowids_[pos_], pending_);
+  guarded([&] { db_.update_row(shape_.updatable_table, rowids_[pos_], pending_); });
   std::vector<jet::Value> row = current_row();
   for (const auto& [n, v] : pending_) row[column_index(n)] = as_stored(column_index(n), v);
   rows_.replace(static_cast<size_t>(pos_), row);
@@ -196,8 +199,7 @@ void Recordset::remove() {
   load();
   require_current();
   pending_.clear();
-  if (before_write_) before_write_();
-  db_.delete_row(shape_.updatable_table, rowids_[pos_]);
+  guarded([&] { db_.delete_row(shape_.updatable_table, rowids_[pos_]); });
   deleted_[pos_] = true;
 }
 

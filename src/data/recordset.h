@@ -24,10 +24,11 @@ namespace mantora::data {
 
 class Recordset {
  public:
-  /// `before_write` runs before every row the set adds, changes or
-  /// deletes: the owner's chance to open the transaction the edit belongs to.
-  Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params,
-            std::function<void()> before_write = {});
+  /// Runs the write of one row the set adds, changes or deletes: the
+  /// owner's chance to open the transaction the edit belongs to and to count
+  /// it. Empty: the write runs as it is.
+  using WriteGuard = std::function<void(const std::function<void()>& write)>;
+  Recordset(engine::Database& db, std::string sql, std::vector<jet::Value> params, WriteGuard write_guard = {});
 
   bool eof();
   bool bof();
@@ -62,6 +63,7 @@ class Recordset {
  private:
   void load();
   void flush();
+  void guarded(const std::function<void()>& write);
   int column_index(const std::string& name) const;
   void require_current() const;
   void require_updatable(const char* what) const;
@@ -71,7 +73,7 @@ class Recordset {
   const std::vector<jet::Value>& current_row();
 
   engine::Database& db_;
-  std::function<void()> before_write_;
+  WriteGuard write_guard_;
   std::string sql_;
   std::vector<jet::Value> params_;
   engine::ResultSet shape_;      // columns and editability (its rows stay empty)

@@ -169,6 +169,23 @@ TEST_F(OperationLog, PasswordsNeverReachTheLog) {
   EXPECT_NE(shown.find("input    [Mantora] Clave nueva -> (cancelled)"), std::string::npos) << shown;
 }
 
+// A row written through a recordset counts as a statement that changed one row.
+TEST_F(OperationLog, RecordsetEditsCountAsStatements) {
+  auto w = start();
+  w->set_handler("Command11", [](Inicio& self) {
+    auto rs = self.dao().Query("XX0100");
+    rs->add_new();
+    rs->set_field("NOMBRE", data::Variant("Nueva"));
+    rs->update();
+    self.dao().comando("UPDATE XX0100 SET VR = '1' WHERE NOMBRE = 'Nueva'");
+  });
+  w->click("Command11");
+  std::vector<Value> lines = records();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["statements"].number(), 2);
+  EXPECT_EQ(lines[0]["rows_affected"].number(), 2);
+}
+
 TEST_F(OperationLog, StatementFailuresKeepTheirNumbers) {
   auto w = start();
   w->set_handler("Command11", [](Inicio& self) {

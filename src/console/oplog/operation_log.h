@@ -9,7 +9,8 @@
 // date or check box the operation read, as it first read it; a key field
 // shows "(hidden)"), "dialogs" (every dialog in order: kind, title, text
 // and the answer given; the text typed into a masked box is never written), "failures" (the statements that failed: number and text),
-// "statements" and "rows_affected" (what comando ran and changed),
+// "statements" and "rows_affected" (what comando ran and changed, and the
+// rows written through recordsets, one each),
 // "stopped" (the error that ended the operation, when one did),
 // "cancelled" (with "steps_done" and "steps_total" of a long operation) and
 // "duration_ms".
