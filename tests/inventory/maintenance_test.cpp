@@ -29,6 +29,15 @@ void movement(Fixture& f, const char* codigo, const char* concepto, jet::Value f
                       {"Detalle", "d"}});
 }
 
+// A purchase line of the summary: `valor` for `cantidad` units of `codigo` on `fecha`.
+void purchase(Fixture& f, const char* codigo, jet::Value fecha, double valor, jet::Value cantidad) {
+  f.insert("rvent", {{"Codigo", codigo},
+                     {"Concepto", "Compras y Gastos"},
+                     {"Fecha", fecha},
+                     {"Valor", valor},
+                     {"Cantidad", cantidad}});
+}
+
 class Maintenance : public testing::InventoryConsole {
  protected:
   double num(const std::string& sql) { return f.scalar(sql).number(); }
@@ -124,18 +133,11 @@ TEST_F(Maintenance, CompactionOnAFullDiskLosesNothing) {
 TEST_F(Maintenance, PurchaseCostsTakeTheLatestPurchaseOnOrBeforeEachMovement) {
   f.insert("insumos", {{"Codigo", "1"}, {"Costo", 0.0}});
   f.insert("insumos", {{"Codigo", "2"}, {"Costo", 0.0}});
-  auto compra = [&](const char* codigo, jet::Value fecha, double valor, jet::Value cantidad) {
-    f.insert("rvent", {{"Codigo", codigo},
-                       {"Concepto", "Compras y Gastos"},
-                       {"Fecha", fecha},
-                       {"Valor", valor},
-                       {"Cantidad", cantidad}});
-  };
-  compra("1", day(2024, 3, 2), 100, jet::Value::double_(10));   // 10 each
-  compra("1", day(2024, 3, 5), -240, jet::Value::double_(20));  // 12 each
-  compra("1", day(2024, 3, 6), 50, jet::Value::double_(0));     // no unit cost
-  compra("1", day(2024, 3, 8), 50, jet::Value::double_(0));     // a second one, noted with the first
-  compra("2", day(2024, 3, 3), 30, jet::Value::null());
+  purchase(f, "1", day(2024, 3, 2), 100, jet::Value::double_(10));   // 10 each
+  purchase(f, "1", day(2024, 3, 5), -240, jet::Value::double_(20));  // 12 each
+  purchase(f, "1", day(2024, 3, 6), 50, jet::Value::double_(0));     // no unit cost
+  purchase(f, "1", day(2024, 3, 8), 50, jet::Value::double_(0));     // a second one, noted with the first
+  purchase(f, "2", day(2024, 3, 3), 30, jet::Value::null());
   movement(f, "1", "Producto Vendido", day(2024, 3, 1), 1);
   movement(f, "1", "Compra", day(2024, 3, 2), 10);
   movement(f, "1", "Producto Vendido", day(2024, 3, 4), 1);
@@ -159,11 +161,7 @@ TEST_F(Maintenance, PurchaseCostsTakeTheLatestPurchaseOnOrBeforeEachMovement) {
 
 TEST_F(Maintenance, PurchaseCostsLeaveATableOfTheWorkTablesNameAndChangeNothing) {
   f.insert("insumos", {{"Codigo", "1"}, {"Costo", 5.0}});
-  f.insert("rvent", {{"Codigo", "1"},
-                     {"Concepto", "Compras y Gastos"},
-                     {"Fecha", day(2024, 3, 2)},
-                     {"Valor", 100.0},
-                     {"Cantidad", 10.0}});
+  purchase(f, "1", day(2024, 3, 2), 100, jet::Value::double_(10));
   movement(f, "1", "Compra", day(2024, 3, 2), 10, 7);
   f.db().execute("CREATE TABLE CostosCompraMovInv (Nota TEXT(20))");
   start_on(f);
@@ -177,11 +175,7 @@ TEST_F(Maintenance, PurchaseCostsLeaveATableOfTheWorkTablesNameAndChangeNothing)
 
 TEST_F(Maintenance, PurchaseCostsOnAFullDiskChangeNothing) {
   f.insert("insumos", {{"Codigo", "1"}, {"Costo", 5.0}});
-  f.insert("rvent", {{"Codigo", "1"},
-                     {"Concepto", "Compras y Gastos"},
-                     {"Fecha", day(2024, 3, 2)},
-                     {"Valor", 100.0},
-                     {"Cantidad", 10.0}});
+  purchase(f, "1", day(2024, 3, 2), 100, jet::Value::double_(10));
   for (int i = 0; i < 50; ++i) movement(f, "1", "Producto Vendido", day(2024, 3, 1 + i % 20), 1, 7);
   const std::string file = f.path();
   start_on(f);

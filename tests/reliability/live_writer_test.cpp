@@ -86,15 +86,9 @@ struct WriterReport {
   _exit(0);
 }
 
-const OperationCase& find(const std::string& control) {
-  for (const OperationCase& c : operation_cases())
-    if (c.control == control) return c;
-  throw std::runtime_error(control);
-}
-
 TEST(LiveWriter, OperationsBesideAWritingPointOfSale) {
   // Four months of sales: the uploads queue thousands of rows, several batches.
-  Workspace w(find("CommandBDOrigen"), 120, 20);
+  Workspace w(operation_case("CommandBDOrigen"), 120, 20);
   ASSERT_TRUE(w.start_only().started);
   const std::string password = engine::password_for_name(w.database());
   auto count = [&](const std::string& sql) {
@@ -123,22 +117,22 @@ TEST(LiveWriter, OperationsBesideAWritingPointOfSale) {
   };
   // The import replaces the writer's tables (and the queue) with the source's by design: it goes first, and
   // only what the writer wrote after it is counted.
-  press(find("CommandBDOrigen"));
+  press(operation_case("CommandBDOrigen"));
   const long long sales_before = r->sales, marked_before = r->marked;
-  OperationCase upload = find("cmdServidorCongen");
+  OperationCase upload = operation_case("cmdServidorCongen");
   upload.inputs = {"2023/09/01"};  // the whole ledger
-  OperationCase last_year = find("cmdRventYY");
+  OperationCase last_year = operation_case("cmdRventYY");
   last_year.sets = {{"dttpFechaRecalculoRvent", "2023/06/01"}};  // a day a step, over three months of sales
   for (int round = 0; round < 2; ++round) {
     press(last_year);
     for (const char* control :
          {"cmdRventYY", "cmdCorregirImpuestosRvent", "cmdRecalculoRvent", "Command32", "cmdContabilidad"})
-      press(find(control));
+      press(operation_case(control));
   }
   press(upload);
   press(upload);
   // Compaction waits for the point of sale to close the file.
-  const OperationCase& compaction = find("cmdCompactarBd");
+  const OperationCase& compaction = operation_case("cmdCompactarBd");
   const Outcome refused = w.press(compaction);
   EXPECT_FALSE(refused.success_shown) << refused.lines;
   EXPECT_NE(refused.lines.find("abierta en otro programa"), std::string::npos) << refused.lines;

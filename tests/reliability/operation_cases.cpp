@@ -1,6 +1,8 @@
 // operation_cases.cpp — the table of operations under test.
 #include "reliability/operation_cases.h"
 
+#include <stdexcept>
+
 namespace mantora::reliability {
 
 namespace {
@@ -90,6 +92,12 @@ const std::vector<OperationCase>& operation_cases() {
        .access_file = "nwind.mdb"},
   };
   return cases;
+}
+
+const OperationCase& operation_case(const std::string& control) {
+  for (const OperationCase& c : operation_cases())
+    if (c.control == control) return c;
+  throw std::out_of_range("no operation case presses " + control);
 }
 
 }  // namespace mantora::reliability

@@ -72,6 +72,8 @@ struct OperationCase {
 
 /// The operations built today, in the order of their subsystems.
 const std::vector<OperationCase>& operation_cases();
+/// The row that presses `control`; throws std::out_of_range when none does.
+const OperationCase& operation_case(const std::string& control);
 
 /// The moment every run is fixed at ("yyyy/mm/dd HH:MM:SS"), the demo's
 /// working day, and the demo's size.

@@ -95,11 +95,7 @@ TEST_P(ReadOnly, StartUpSaysSoAndTheOperationFailsChangingNothing) {
 // An import source the technician may not write (a copy on read-only media,
 // a shared folder) is read all the same: the import completes.
 TEST(ReadOnlySource, ImportsFromIt) {
-  const OperationCase* import = nullptr;
-  for (const OperationCase& c : operation_cases())
-    if (c.control == "CommandBDOrigen") import = &c;
-  ASSERT_NE(import, nullptr);
-  Workspace w(*import);
+  Workspace w(operation_case("CommandBDOrigen"));
   ASSERT_TRUE(w.start_only().started);
   fs::permissions(w.home(), fs::perms(0777));
   fs::permissions(w.database(), fs::perms(0666));
